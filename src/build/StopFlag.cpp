@@ -1,0 +1,3 @@
+#include "build/StopFlag.h"
+
+volatile unsigned char StopRequested = 0;

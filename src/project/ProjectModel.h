@@ -1,0 +1,74 @@
+// The plug-in's view of the open project: the known configurations and compilable files (pointers
+// into the host's tree, never freed here), the project and active configuration names, and the
+// operations that read the tree's structure.
+#pragma once
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "project/XmlElement.h"
+
+// Tags of the project tree.
+extern const char* const kTagRoot;            // "QuorvaneProject"
+extern const char* const kTagConfigurations;  // "Configurations"
+extern const char* const kTagConfiguration;   // "Configuration"
+extern const char* const kTagFiles;           // "Files"
+extern const char* const kTagFilter;          // "Filter"
+extern const char* const kTagFile;            // "File"
+extern const char* const kTagFileConfig;      // "FileConfig"
+extern const char* const kTagFilterConfig;    // "FilterConfig"
+extern const char* const kTagHeader;          // "Header"
+
+// File kinds by extension.
+enum FileKindValue {
+  kKindC = 1, kKindAsm = 2, kKindCpp = 3, kKindHeader = 4, kKindOther = 7,
+  kKindLibrary = 10, kKindObject = 11, kKindText = 12
+};
+int FileKind(const char* path);
+bool IsCompilableKind(int kind);       // 1, 2, 3, 10, 11
+bool IsSourceKind(int kind);           // 1, 2, 3
+std::string ObjectName(const char* path);  // base name + ".o"; "" when the path has no "."
+
+// An ordered list of element pointers with a set beside it, so membership is constant time.
+class ElementList {
+ public:
+  const std::vector<CXmlElement*>& items() const { return items_; }
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  CXmlElement* operator[](size_t i) const { return items_[i]; }
+  bool Contains(CXmlElement* e) const { return members_.count(e) != 0; }
+  void Append(CXmlElement* e);                   // no duplicate test
+  bool AppendUnique(CXmlElement* e);             // appends unless already held
+  void RemoveFirst(CXmlElement* e);              // its first occurrence; nothing when absent
+  void Clear();
+  std::vector<CXmlElement*>::const_iterator begin() const { return items_.begin(); }
+  std::vector<CXmlElement*>::const_iterator end() const { return items_.end(); }
+
+ private:
+  std::vector<CXmlElement*> items_;
+  std::unordered_multiset<CXmlElement*> members_;
+};
+
+class ProjectModel {
+ public:
+  ElementList configurations;
+  ElementList compilableFiles;
+  std::string projectName;
+  std::string activeName;
+  int rebuildLists = 0;
+
+  CXmlElement* ActiveConfiguration() const;
+  CXmlElement* FindConfigChild(const CXmlElement* parent, const char* tag) const;
+  bool IsExcluded(const CXmlElement* element, bool withGroups) const;
+  bool HasLocalSettings(const CXmlElement* element) const;
+  void RefreshLocalConfigure(CXmlElement* element);
+
+  void CollectConfigurations(CXmlElement* root);
+  void CollectCompilableFiles(CXmlElement* root);
+  void ForgetGroupFiles(CXmlElement* group);
+  CXmlElement* FilesElement() const;   // the root's "Files", root found from configurations[0]
+  void FileAdded(CXmlElement* file);    // ElementAdded for a File
+  std::string DefaultOutputName(const char* name) const;  // ".\" + activeName + "\" + name
+};
+
+ProjectModel& Model();
