@@ -1,0 +1,19 @@
+// A fresh folder under the temporary directory for one test, removed with everything in it.
+#pragma once
+#include <string>
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }  // ends in "\"
+  std::string operator/(const std::string& name) const { return path_ + name; }
+  // Writes text to path()/name, creating folders on the way; returns the full path.
+  std::string Write(const std::string& name, const std::string& text) const;
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFileText(const std::string& path);
+void RemoveTree(const std::string& path);
