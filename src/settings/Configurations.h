@@ -1,0 +1,39 @@
+// Upkeep of the project's configurations as the host adds, selects, renames and removes elements:
+// new configurations get their seven sections and their folder, the model's lists and names follow
+// the tree, and a rename is carried to every element that names the configuration.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "project/XmlElement.h"
+
+// Event codes of ProjectChanged.
+enum ProjectChangeCode {
+  PC_ELEMENT_REMOVING = 1,       // argument: the element about to be removed (still in the tree)
+  PC_ACTIVE_CONFIGURATION = 2,   // argument: text, the name of the configuration now active
+  PC_CONFIGURATION_RENAMED = 3,  // argument: text, the new name (the host has already set Name)
+};
+
+// The host created element: a Configuration gets ConfigurationAdded, a File the model's file-added
+// handling; other tags and null are ignored.
+void ElementAdded(CXmlElement* element);
+
+// A new configuration: appended to the model's configurations (no duplicate test), "OldName" set to
+// its Name, the seven sections created with HostAddElement and filled with the defaults in the order
+// IAR_CParam, IAR_AsmParam, IAR_GENERAL, IAR_Linker, IAR_Debug, IAR_Output, IAR_User (a section the
+// host fails to create is skipped), and its folder created. The import calls this directly.
+void ConfigurationAdded(CXmlElement* configuration);
+
+// A project opened or a configuration selected: refills the lists from root while rebuildLists is
+// set, stores name as the active name and creates the active configuration's folder. Null root or
+// name: nothing.
+void SetActiveConfiguration(CXmlElement* root, const char* name);
+
+// Removal (code 1), change of the active configuration (code 2) and rename (code 3); other codes
+// and null arguments are ignored.
+void ProjectChanged(int code, uintptr_t argument);
+
+// The configuration folder: the project directory (ending in "\") followed by name.
+std::string ConfigurationFolder(const char* name);
+// Creates it; an existing folder or a failure is silently accepted.
+void CreateConfigurationFolder(const char* name);
