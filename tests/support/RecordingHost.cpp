@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#ifdef OSTREVIN_HAVE_RUNNER
+#include "runner/ProcessRunner.h"
+#endif
+
 RecordingHost* RecordingHost::current = nullptr;
 
 std::string AttributeText(const CXmlElement* e) {
@@ -61,9 +65,14 @@ static int OSTREVIN_CDECL HostRunTool(const char* cmd, const char* folder, char*
   c.detail = folder ? folder : "";
   h->calls.push_back(c);
   if (h->runTool) return h->runTool(cmd, folder, buffer, size, exitCode);
+#ifdef OSTREVIN_HAVE_RUNNER
+  // By default the tool runs for real, as a host runs it.
+  return RunProcess(cmd, folder, buffer, size, exitCode);
+#else
   if (buffer && size > 0) buffer[0] = 0;
   if (exitCode) *exitCode = 0;
   return 1;
+#endif
 }
 
 static void OSTREVIN_CDECL HostWriteOutput(const char* text, int flag) {
