@@ -2,14 +2,11 @@
 // by its own file in this folder.
 #include "plugin/Entries.h"
 
-void OSTREVIN_CDECL EntryElementAdded(CXmlElement*) {}
-void OSTREVIN_CDECL EntrySetActiveConfiguration(CXmlElement*, const char*) {}
 int OSTREVIN_CDECL EntryEditSettings(CXmlElement*) { return 0; }
 const char* OSTREVIN_CDECL EntryImportProject(CXmlElement*, const char*) { return ""; }
 int OSTREVIN_CDECL EntryBuildProject(int) { return 0; }
 int OSTREVIN_CDECL EntryCompileFile(CXmlElement*) { return 0; }
 void OSTREVIN_CDECL EntryCleanProject(void) {}
-void OSTREVIN_CDECL EntryProjectChanged(int, uintptr_t) {}
 int OSTREVIN_CDECL EntryGetDebugSettings(DebugLaunchInfo*) { return 0; }
 int OSTREVIN_CDECL EntryEnumFileDependencies(const char*, char*, int, int) { return 0; }
 int OSTREVIN_CDECL EntryEnumIncludePaths(char*, int, int) { return 0; }

@@ -1,6 +1,7 @@
 #include "project/ProjectModel.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 const char* const kTagRoot = "QuorvaneProject";
 const char* const kTagConfigurations = "Configurations";
@@ -28,6 +29,24 @@ void ElementList::RemoveFirst(CXmlElement* e) {
   if (member == members_.end()) return;
   members_.erase(member);
   items_.erase(std::find(items_.begin(), items_.end(), e));
+}
+
+void ElementList::RemoveFirstOfEach(const std::vector<CXmlElement*>& elements) {
+  std::unordered_map<CXmlElement*, size_t> pending;  // occurrences still to remove
+  for (CXmlElement* e : elements) {
+    auto member = members_.find(e);
+    if (member == members_.end()) continue;
+    members_.erase(member);
+    ++pending[e];
+  }
+  if (pending.empty()) return;
+  auto kept = std::remove_if(items_.begin(), items_.end(), [&](CXmlElement* e) {
+    auto p = pending.find(e);
+    if (p == pending.end() || p->second == 0) return false;
+    --p->second;
+    return true;
+  });
+  items_.erase(kept, items_.end());
 }
 
 void ElementList::Clear() {

@@ -40,6 +40,8 @@ class ElementList {
   void Append(CXmlElement* e);                   // no duplicate test
   bool AppendUnique(CXmlElement* e);             // appends unless already held
   void RemoveFirst(CXmlElement* e);              // its first occurrence; nothing when absent
+  // As RemoveFirst for each of elements in turn, in one pass over the list.
+  void RemoveFirstOfEach(const std::vector<CXmlElement*>& elements);
   void Clear();
   std::vector<CXmlElement*>::const_iterator begin() const { return items_.begin(); }
   std::vector<CXmlElement*>::const_iterator end() const { return items_.end(); }

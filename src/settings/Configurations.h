@@ -5,14 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "project/XmlElement.h"
-
-// Event codes of ProjectChanged.
-enum ProjectChangeCode {
-  PC_ELEMENT_REMOVING = 1,       // argument: the element about to be removed (still in the tree)
-  PC_ACTIVE_CONFIGURATION = 2,   // argument: text, the name of the configuration now active
-  PC_CONFIGURATION_RENAMED = 3,  // argument: text, the new name (the host has already set Name)
-};
+#include "project/HostInterface.h"  // the ProjectChanged codes PC_*
 
 // The host created element: a Configuration gets ConfigurationAdded, a File the model's file-added
 // handling; other tags and null are ignored.
@@ -29,8 +22,9 @@ void ConfigurationAdded(CXmlElement* configuration);
 // name: nothing.
 void SetActiveConfiguration(CXmlElement* root, const char* name);
 
-// Removal (code 1), change of the active configuration (code 2) and rename (code 3); other codes
-// and null arguments are ignored.
+// PC_ELEMENT_REMOVING (argument: the element about to be removed, still in the tree),
+// PC_ACTIVE_CONFIGURATION (argument: the name now active) and PC_CONFIGURATION_RENAMED (argument:
+// the new name, already set as the configuration's Name). Other codes and null arguments are ignored.
 void ProjectChanged(int code, uintptr_t argument);
 
 // The configuration folder: the project directory (ending in "\") followed by name.

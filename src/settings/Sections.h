@@ -69,22 +69,29 @@ const OutputRecord& DefaultOutput();
 const UserRecord& DefaultUser();
 const DebugRecord& DefaultDebug();
 
-// Read: each field is the attribute's text, "" when missing. A null section gives the default for
-// the two compiler sections; the general and linker readers need a section.
+// Read: each field is the attribute's text, "" when missing. A null section gives a copy of the
+// default record (callers normally pass a section for IAR_GENERAL and IAR_Linker).
 GeneralRecord ReadGeneral(const CXmlElement* section);
 CParamRecord ReadCParam(const CXmlElement* section);
 AsmParamRecord ReadAsmParam(const CXmlElement* section);
 LinkerRecord ReadLinker(const CXmlElement* section);
 
-// Commit: copy, set every field in table order, HostUpdateElement only when the attributes changed.
-// Return whether the host was called.
+// Commit: copy the section's attributes, set every field in table order (existing attributes keep
+// their place, missing ones are appended), and call HostUpdateElement only when the copy's attributes
+// differ from the section's. Attributes the record does not know (a file section's Name) are kept.
+// Returns whether the host was called; a null section or a failed copy calls nothing.
 bool CommitSection(CXmlElement* section, const GeneralRecord& r);
 bool CommitSection(CXmlElement* section, const CParamRecord& r);
 bool CommitSection(CXmlElement* section, const AsmParamRecord& r);
 bool CommitSection(CXmlElement* section, const LinkerRecord& r);
 
 // Write new section (configuration creation): set in table order and update without comparing.
-// A null record is the default. IAR_Output needs the section's parent configuration.
+// A null record is the default. For IAR_Output, OutName and OutList always follow the section's
+// parent configuration (FollowingOutName of its Name, and its Name); without a parent nothing is
+// written. A null section writes nothing.
 void WriteNewSection(CXmlElement* section, const OutputRecord* r);
 void WriteNewSection(CXmlElement* section, const UserRecord* r);
 void WriteNewSection(CXmlElement* section, const DebugRecord* r);
+
+// The OutName of an output that follows its configuration: 0,.\NAME\PROJECTNAME (Model().projectName).
+std::string FollowingOutName(const char* configurationName);
