@@ -1,0 +1,23 @@
+#include "build/BuildTexts.h"
+
+const char* const kLineBuildStart = "---------- Build Project: %s, Target: %s ----------\r\n";
+const char* const kLineCompiling = "Compiling ";
+const char* const kLineAssembling = "Assembling ";
+const char* const kLineFileName = "%s \r\n";
+const char* const kLineUserCommand1 = "User Command #1:%s\r\n";
+const char* const kLineUserCommand2 = "User Command #2:%s\r\n";
+const char* const kLineUserCommandFailed = "--- Error: User command terminated,Exit code = %d\n";
+const char* const kLineNote = "Note:";
+const char* const kWordWarning = "Warning";
+const char* const kWordLinkWarning = "Link Warning";
+const char* const kWordError = "ERROR";
+const char* const kWordLinkError = "Link ERROR";
+const char* const kLineBadToolOutput = "IAR 不正确，可能已损坏，或版本不是5.11";
+const char* const kLineResult = "Result: %d Error(s),%d Warning(s).\r\n";
+const char* const kLineLinking = "Linking...";
+const char* const kLineDone = "Done: %d Error(s),%d Warning(s).\r\n";
+const char* const kLineFailed = "Failed: %d Error(s),%d Warning(s).\r\n";
+const char* const kLineStopped = "Stop by user .";
+
+const char* const kMsgNotSource = "不能编译该文件，请确保该文件为源代码文件";
+const char* const kMsgNothingToBuild = "工程中没有可编译的文件或者不存在可用的配置";
