@@ -1,0 +1,130 @@
+#include "CommandLine.h"
+
+#include <cstring>
+
+#include "Console.h"
+
+namespace {
+
+struct OptionSpec {
+  const char* name;   // long name, used as the key in Arguments::values
+  char shortName;     // 0 when none
+  bool takesValue;
+};
+
+const OptionSpec kOptions[] = {
+    {"project", 'p', true}, {"config", 'c', true},  {"group", 'g', true},   {"output", 'o', true},
+    {"profile", 0, true},   {"core", 0, true},      {"property", 0, true},  {"force", 0, false},
+    {"help", 'h', false},
+};
+
+const OptionSpec* FindOption(const std::string& word) {
+  for (const OptionSpec& o : kOptions) {
+    if (word.size() > 2 && word[0] == '-' && word[1] == '-' && word.compare(2, std::string::npos, o.name) == 0) return &o;
+    if (word.size() == 2 && word[0] == '-' && o.shortName && word[1] == o.shortName) return &o;
+  }
+  return nullptr;
+}
+
+bool Accepts(const Command& c, const char* option) {
+  if (!strcmp(option, "help")) return true;
+  std::string list = std::string(" ") + c.options + " ";
+  return list.find(std::string(" ") + option + " ") != std::string::npos;
+}
+
+const Command* FindCommand(const std::string& first, const std::string& second, int* words) {
+  std::string two = first + " " + second;
+  for (const Command* c = kCommands; c->name; ++c)
+    if (two == c->name) { *words = 2; return c; }
+  for (const Command* c = kCommands; c->name; ++c)
+    if (first == c->name) { *words = 1; return c; }
+  return nullptr;
+}
+
+// The command with its usage, and its summary beside it or, when the usage is long, below it.
+void PrintCommandLine(const Command& c) {
+  const size_t column = 40;
+  std::string line = std::string("  ") + c.name + " " + c.usage;
+  if (line.size() < column) {
+    line.append(column - line.size(), ' ');
+  } else {
+    PrintLine(line);
+    line.assign(column, ' ');
+  }
+  PrintLine(line + c.summary);
+}
+
+}  // namespace
+
+bool IsCommandGroup(const std::string& word) {
+  for (const Command* c = kCommands; c->name; ++c)
+    if (strncmp(c->name, word.c_str(), word.size()) == 0 && c->name[word.size()] == ' ') return true;
+  return false;
+}
+
+const Command* ParseCommandLine(int argc, char** argv, Arguments* args, std::string* error) {
+  if (argc < 1) {
+    *error = "no command given";
+    return nullptr;
+  }
+  int words = 0;
+  const Command* command = FindCommand(argv[0], argc > 1 ? argv[1] : "", &words);
+  if (!command) {
+    *error = IsCommandGroup(argv[0]) ? std::string("'") + argv[0] + "' needs a subcommand" + (argc > 1 ? std::string(", not '") + argv[1] + "'" : "")
+                                     : std::string("unknown command '") + argv[0] + "'";
+    return nullptr;
+  }
+  for (int i = words; i < argc; ++i) {
+    std::string word = argv[i];
+    if (word.size() > 1 && word[0] == '-') {
+      const OptionSpec* o = FindOption(word);
+      if (!o || !Accepts(*command, o->name)) {
+        *error = "'" + std::string(command->name) + "' has no option " + word;
+        return command;
+      }
+      if (!strcmp(o->name, "help")) { args->help = true; continue; }
+      if (!strcmp(o->name, "force")) { args->force = true; continue; }
+      if (i + 1 >= argc) {
+        *error = "option " + word + " needs a value";
+        return command;
+      }
+      std::string value = argv[++i];
+      if (!strcmp(o->name, "property")) args->properties.push_back(value);
+      else args->values[o->name] = value;
+    } else {
+      args->positional.push_back(word);
+    }
+  }
+  if (!args->help) {
+    int n = static_cast<int>(args->positional.size());
+    if (n < command->minArguments || n > command->maxArguments)
+      *error = std::string("usage: qvhost ") + command->name + (*command->usage ? " " : "") + command->usage;
+  }
+  return command;
+}
+
+void PrintUsage() {
+  PrintLine("usage: qvhost COMMAND [ARGUMENTS] [OPTIONS]   (qvhost COMMAND --help for more)");
+  PrintLine("");
+  for (const Command* c = kCommands; c->name; ++c) {
+    PrintCommandLine(*c);
+  }
+  PrintLine("");
+  PrintLine("Project commands take the project file with -p FILE (--project); without it, the one");
+  PrintLine(".qvproj file of the current folder. Exit codes: 0 done, 1 failed, 2 refused or bad usage.");
+}
+
+void PrintCommandHelp(const Command& c) {
+  PrintLine(std::string("usage: qvhost ") + c.name + (*c.usage ? " " : "") + c.usage);
+  PrintLine("");
+  PrintLine(c.summary);
+  if (*c.details) PrintLine(c.details);
+}
+
+void PrintGroupHelp(const std::string& word) {
+  PrintLine("usage: qvhost " + word + " SUBCOMMAND ...");
+  for (const Command* c = kCommands; c->name; ++c)
+    if (strncmp(c->name, word.c_str(), word.size()) == 0 && c->name[word.size()] == ' ') {
+      PrintCommandLine(*c);
+    }
+}

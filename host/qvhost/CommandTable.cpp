@@ -1,0 +1,59 @@
+// The commands, their usage and help texts.
+#include "CommandLine.h"
+#include "Commands.h"
+
+const Command kCommands[] = {
+    {"import", "EWP [-p PROJECT] [--profile NAME] [--force]",
+     "Create a project from an IAR Embedded Workbench project file (.ewp)",
+     "The project file is written beside the .ewp (default: its name with .qvproj), because the\n"
+     "file paths of the project are relative to that folder. An existing project file is kept\n"
+     "unless --force is given. --profile names the toolchain profile (default \"IAR ARM\").",
+     "project profile force", 1, 1, RunImport},
+    {"build", "[-p PROJECT] [--config NAME]", "Build the active configuration, compiling what is out of date",
+     "Ctrl+C stops the build: the running tool ends and the project is saved.\n"
+     "Exit code 2 when the plug-in refuses to start (no toolchain, no configuration).",
+     "project config", 0, 0, RunBuild},
+    {"rebuild", "[-p PROJECT] [--config NAME]", "Compile every source of the configuration, then link", "",
+     "project config", 0, 0, RunRebuild},
+    {"compile", "FILE [-p PROJECT] [--config NAME]", "Compile or assemble one source file",
+     "FILE is the file's path (relative to the current folder or the project folder) or, when\n"
+     "only one file of the project has it, its name.",
+     "project config", 1, 1, RunCompile},
+    {"clean", "[-p PROJECT] [--config NAME]", "Delete the build output of the configuration", "",
+     "project config", 0, 0, RunClean},
+    {"config list", "[-p PROJECT]", "List the configurations; * marks the active one", "", "project", 0, 0, RunConfigList},
+    {"config add", "NAME [-p PROJECT]", "Add a configuration with default settings", "", "project", 1, 1, RunConfigAdd},
+    {"config rename", "OLD NEW [-p PROJECT]", "Rename a configuration", "", "project", 2, 2, RunConfigRename},
+    {"config remove", "NAME [-p PROJECT]", "Remove a configuration", "", "project", 1, 1, RunConfigRemove},
+    {"config select", "NAME [-p PROJECT]", "Make a configuration the active one", "", "project", 1, 1, RunConfigSelect},
+    {"file add", "PATH [--group GROUP] [-p PROJECT]", "Add a file to the project or to a group",
+     "GROUP is a path of group names such as Drivers/Uart.", "project group", 1, 1, RunFileAdd},
+    {"file remove", "FILE [-p PROJECT]", "Remove a file from the project", "", "project", 1, 1, RunFileRemove},
+    {"group add", "GROUP [-p PROJECT]", "Add a group (its parent groups must exist)",
+     "GROUP is a path of group names such as Drivers/Uart.", "project", 1, 1, RunGroupAdd},
+    {"group remove", "GROUP [-p PROJECT]", "Remove a group with everything in it", "", "project", 1, 1, RunGroupRemove},
+    {"exclude", "FILE | --group GROUP [--config NAME] [-p PROJECT]",
+     "Exclude a file or group from the build of a configuration (default: the active one)", "",
+     "project config group", 0, 1, RunExclude},
+    {"include", "FILE | --group GROUP [--config NAME] [-p PROJECT]",
+     "Include a file or group in the build of a configuration again", "", "project config group", 0, 1, RunInclude},
+    {"deps", "FILE [-p PROJECT]", "List the headers a source depends on, as last compiled", "", "project", 1, 1, RunDeps},
+    {"includes", "[-p PROJECT] [--config NAME]", "List the include directories of the configuration",
+     "A directory that does not resolve to an existing folder shows as (not found).", "project config", 0, 0, RunIncludes},
+    {"compdb", "[-o FILE] [-p PROJECT] [--config NAME]",
+     "Write compile_commands.json with the command line of every source",
+     "Nothing is compiled: the plug-in composes each command and the host only records it.\n"
+     "The default output is compile_commands.json in the project folder.",
+     "project config output", 0, 0, RunCompdb},
+    {"debug-info", "[-p PROJECT] [--config NAME]", "Show the debug launch settings the plug-in hands to a debugger", "",
+     "project config", 0, 0, RunDebugInfo},
+    {"toolchain", "[DIR] [--profile NAME | -p PROJECT]",
+     "Show a toolchain profile, or record DIR as its first tool directory",
+     "DIR is the toolkit folder (holding ARM\\bin) or the folder of iccarm.exe itself. The profile\n"
+     "is --profile, else that of the project given with -p, else \"IAR ARM\".",
+     "project profile", 0, 1, RunToolchain},
+    {"device", "[NAME [--core CORE] [--property TEXT]...] [-p PROJECT]", "Show or set the project's device",
+     "--core CORE adds the property CPU=CPUTYPE(CORE), from which the compiler gets --cpu.",
+     "project core property", 0, 1, RunDevice},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr},
+};

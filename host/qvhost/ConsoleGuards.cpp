@@ -1,0 +1,50 @@
+#include "ConsoleGuards.h"
+
+#include <windows.h>
+
+#include "HostSession.h"
+#include "ToolRunner.h"
+
+namespace {
+
+volatile LONG g_guarded = 0;
+volatile LONG g_stopped = 0;
+
+bool IsDialogClass(LPCSTR name) {
+  if (IS_INTRESOURCE(name)) return LOWORD(reinterpret_cast<ULONG_PTR>(name)) == 0x8002;  // WC_DIALOG
+  return lstrcmpiA(name, "#32770") == 0;
+}
+
+LRESULT CALLBACK RefuseTopLevelDialogs(int code, WPARAM w, LPARAM l) {
+  if (code == HCBT_CREATEWND) {
+    const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(l);
+    if (create && create->lpcs && !(create->lpcs->style & WS_CHILD) && IsDialogClass(create->lpcs->lpszClass))
+      return 1;
+  }
+  return CallNextHookEx(nullptr, code, w, l);
+}
+
+BOOL WINAPI OnCtrlC(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  if (!g_guarded || g_stopped) return FALSE;
+  InterlockedExchange(&g_stopped, 1);
+  PluginInterface* plugin = Session().plugin;
+  if (plugin) plugin->StopBuild();
+  StopRunningTool();
+  return TRUE;
+}
+
+}  // namespace
+
+void KeepDialogsOffScreen() { SetWindowsHookExA(WH_CBT, RefuseTopLevelDialogs, nullptr, GetCurrentThreadId()); }
+
+void InstallCtrlCHandler() { SetConsoleCtrlHandler(OnCtrlC, TRUE); }
+
+StopGuard::StopGuard() {
+  InterlockedExchange(&g_stopped, 0);
+  InterlockedExchange(&g_guarded, 1);
+}
+
+StopGuard::~StopGuard() { InterlockedExchange(&g_guarded, 0); }
+
+bool StopGuard::Stopped() { return g_stopped != 0; }

@@ -1,0 +1,85 @@
+// The host slots of the interface table: the tree owner's answers to the plug-in.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "Console.h"
+#include "HostSession.h"
+#include "ToolRunner.h"
+
+namespace {
+
+// Exactly the same attributes, names and values, in the same order.
+bool SameAttributes(const CXmlElement* a, const CXmlElement* b) {
+  const XmlAttribute* x = a->head.next;
+  const XmlAttribute* y = b->head.next;
+  for (; x != &a->head && y != &b->head; x = x->next, y = y->next)
+    if (strcmp(x->name.CStr(), y->name.CStr()) != 0 || strcmp(x->value.CStr(), y->value.CStr()) != 0) return false;
+  return x == &a->head && y == &b->head;
+}
+
+void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) {
+  if (!element || !copy || SameAttributes(element, copy)) return;
+  element->AssignAttributes(copy);
+  Session().changed = true;
+}
+
+CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
+  if (!parent || !tag) return nullptr;
+  CXmlElement* e = new (std::nothrow) CXmlElement(tag);
+  if (!e) return nullptr;
+  if (name) e->SetAttribute("Name", name);
+  parent->AppendChild(e);
+  Session().changed = true;
+  return e;
+}
+
+void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
+  if (!parent || !child || child->parent != parent) return;
+  parent->RemoveChild(child);
+  delete child;
+  Session().changed = true;
+}
+
+int OSTREVIN_CDECL HostRunTool(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode) {
+  HostSession& s = Session();
+  if (s.recordToolsOnly) {
+    RecordedTool t;
+    t.commandLine = commandLine ? commandLine : "";
+    t.folder = folder ? folder : "";
+    t.wantsOutput = buffer && size > 0;
+    s.recordedTools.push_back(t);
+    if (buffer && size > 0) buffer[0] = 0;
+    if (exitCode) *exitCode = 0;
+    return 1;
+  }
+  return RunTool(commandLine, folder, buffer, size, exitCode);
+}
+
+void OSTREVIN_CDECL HostWriteOutput(const char* text, int flag) {
+  HostSession& s = Session();
+  int errors = 0, warnings = 0;
+  if (text && sscanf(text, "Result: %d Error(s),%d Warning(s).", &errors, &warnings) == 2) s.lastResultErrors = errors;
+  if (s.quietOutput) {
+    s.capturedOutput += text ? text : "";
+    if (flag == 1) s.capturedOutput += "\n";
+    return;
+  }
+  PrintPluginOutput(text, flag);
+}
+
+void OSTREVIN_CDECL HostBuildStarting(void) { Session().buildStarted = true; }
+
+void OSTREVIN_CDECL HostSetDevice(const DeviceRecord* device) { Session().SetDevice(device); }
+
+}  // namespace
+
+void InstallHostCallbacks(PluginInterface* plugin) {
+  plugin->HostUpdateElement = HostUpdateElement;
+  plugin->HostAddElement = HostAddElement;
+  plugin->HostRemoveElement = HostRemoveElement;
+  plugin->HostRunTool = HostRunTool;
+  plugin->HostWriteOutput = HostWriteOutput;
+  plugin->HostBuildStarting = HostBuildStarting;
+  plugin->HostSetDevice = HostSetDevice;
+}

@@ -1,0 +1,87 @@
+// The one session of a qvhost run: the loaded plug-in, the open project (its file, its tree, the
+// host's own data), the host context handed to the plug-in, and the state the host callbacks keep
+// while an entry point runs. Each run opens at most one project.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProjectFile.h"
+#include "project/HostInterface.h"
+
+// Exit codes of every command.
+enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitRefused = 2 };
+
+// One HostRunTool call seen while tools are only recorded (compdb).
+struct RecordedTool {
+  std::string commandLine;
+  std::string folder;
+  bool wantsOutput = false;  // a buffer was passed: a compiler or assembler run, not a user command
+};
+
+class HostSession {
+ public:
+  // Loads plugins\Ostrevin.dll from the folder of this program, calls GetInterface and fills the
+  // host slots. False with *error when the library or its export is missing.
+  bool LoadPlugin(std::string* error);
+  // Reads and parses the project file; a file that does not parse is refused and not touched.
+  // Then Initialize and SetActiveConfiguration (the stored active configuration, or configuration
+  // when it is not empty). Returns kExitDone or the exit code, with *error set.
+  int OpenProject(const std::string& path, const std::string& configuration, std::string* error);
+  // A new, empty project tree for path (import): Initialize only.
+  int CreateProject(const std::string& path, const std::string& profileName, std::string* error);
+  // Writes the project file when anything changed since it was read; atomic.
+  bool SaveIfChanged(std::string* error);
+  // Unloads the plug-in (which holds pointers into the tree) before the tree goes.
+  void Close();
+
+  // Selects configuration for the plug-in and remembers it as the project's active one.
+  void SelectConfiguration(const std::string& name);
+  // Stores a device as the project's (HostSetDevice and the device command).
+  void SetDevice(const DeviceRecord* record);
+
+  CXmlElement* Root() const { return document.tree.get(); }
+  const std::string& ProjectDirectory() const { return projectDirectory; }  // ends in "\"
+  // The configuration the plug-in works on: the one named by --config for this run, else the stored one.
+  const std::string& ActiveName() const {
+    return activeOverride.empty() ? document.host.activeConfiguration : activeOverride;
+  }
+
+  PluginInterface* plugin = nullptr;
+  ProjectDocument document;
+  bool changed = false;          // the tree or the host data changed since the file was read
+
+  // Set by the callbacks while an entry point runs.
+  bool buildStarted = false;     // HostBuildStarting was called
+  int lastResultErrors = -1;     // from the last "Result: %d Error(s)" line, -1 when none
+  bool quietOutput = false;      // collect HostWriteOutput into capturedOutput instead of printing
+  std::string capturedOutput;
+  bool recordToolsOnly = false;  // HostRunTool records and runs nothing
+  std::vector<RecordedTool> recordedTools;
+
+ private:
+  void FillContext();
+  void RebuildDeviceRecord();
+
+  void* module = nullptr;
+  std::string exeFolder;
+  std::string projectPath;       // full path of the .qvproj file
+  std::string projectDirectory;
+  std::string activeOverride;    // --config of this run; never stored
+  std::string fileText;          // the file as read; nothing is written when the new text equals it
+  bool fileExists = false;
+
+  HostContext context = {};
+  std::string simFolder;
+  DeviceRecord deviceRecord = {};
+  std::vector<const char*> devicePropertyPointers;
+  char hostRecord[512] = {};     // the device chooser reads the word at byte 264: 0
+};
+
+HostSession& Session();
+
+// The folder of qvhost.exe, ending in "\": the host program's folder, with plugins\ and opt\ in it.
+std::string ProgramFolder();
+
+// The host's callbacks, installed by LoadPlugin.
+void InstallHostCallbacks(PluginInterface* plugin);

@@ -1,0 +1,63 @@
+// import: a new project from an IAR Embedded Workbench project file, through ImportProject.
+#include "Commands.h"
+#include "Console.h"
+#include "FileIO.h"
+#include "ProjectRun.h"
+#include "ProjectTree.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The file name of path without its extension, and the extension after the last ".".
+void SplitName(const std::string& path, std::string* title, std::string* extension) {
+  size_t slash = path.find_last_of("\\/");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  *title = dot == std::string::npos ? name : name.substr(0, dot);
+  *extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
+}  // namespace
+
+int RunImport(const Arguments& args) {
+  std::string ewp = AbsolutePath(args.positional[0]);
+  if (ewp.empty() || !FileExists(ewp)) return Refuse(kExitRefused, "no such file: " + args.positional[0]);
+  std::string title, extension;
+  SplitName(ewp, &title, &extension);
+  // File paths in the project are relative to the .ewp's folder, so the project file lives there.
+  std::string project = args.Has("project") ? AbsolutePath(args.Value("project")) : FolderOf(ewp) + title + ".qvproj";
+  if (Lower(FolderOf(project)) != Lower(FolderOf(ewp)))
+    return Refuse(kExitRefused, "the project file must be in the folder of " + ewp + ", as its file paths are relative to it");
+  if (FileExists(project) && !args.force)
+    return Refuse(kExitRefused, project + " exists already (--force replaces it)");
+
+  HostSession& s = Session();
+  std::string error;
+  if (!s.LoadPlugin(&error)) return Refuse(kExitFailed, error);
+  int code = s.CreateProject(project, args.Value("profile"), &error);
+  if (code != kExitDone) return AbandonProjectRun(Refuse(code, error));
+  const char* current = s.plugin->ImportProject(s.Root(), ewp.c_str());
+  if (!current) {
+    // The plug-in has said why; it refuses anything but an .ewp name outright.
+    code = extension == "ewp" ? kExitFailed : kExitRefused;
+    return AbandonProjectRun(Refuse(code, "the import of " + ewp + " failed; no project was written"));
+  }
+  std::vector<std::string> names = ConfigurationNames(s.Root());
+  if (names.empty()) return AbandonProjectRun(Refuse(kExitFailed, ewp + " has no configurations; no project was written"));
+  std::string active = names.front();
+  for (const std::string& n : names)
+    if (n == current) active = n;
+  s.document.host.activeConfiguration = active;
+  s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
+  size_t files = AllFiles(s.Root()).size();
+  code = FinishProjectRun(kExitDone);
+  if (code == kExitDone)
+    PrintLine("imported " + std::to_string(names.size()) + " configurations and " + std::to_string(files) +
+              " files into " + project + "; active configuration " + active);
+  return code;
+}

@@ -1,0 +1,26 @@
+// What every project command does around its own work: load the plug-in, find and open the project
+// (Initialize, SetActiveConfiguration), and at the end save it when it changed.
+#pragma once
+#include <string>
+
+#include "CommandLine.h"
+#include "HostSession.h"
+
+// The project file named by --project, or the one .qvproj file of the current folder.
+bool LocateProjectFile(const Arguments& args, std::string* path, std::string* error);
+
+// Loads the plug-in and opens the project with --config as this run's configuration. Prints the
+// reason and returns the exit code when it fails, kExitDone otherwise.
+int OpenProjectRun(const Arguments& args);
+// Saves the project if it changed and closes the session; a failed save turns code into kExitFailed.
+int FinishProjectRun(int code);
+// Closes the session without saving.
+int AbandonProjectRun(int code);
+// Prints the reason and returns code.
+int Refuse(int code, const std::string& reason);
+
+// Every source's "Header" children become what EnumFileDependencies now reports for it, so that the
+// next run's plug-in, which seeds its dependency table from them, sees the same headers.
+void RefreshHeaderChildren();
+// The items of one enumeration: EnumFileDependencies for source, or EnumIncludePaths when source is null.
+std::vector<std::string> Enumerate(const char* source);

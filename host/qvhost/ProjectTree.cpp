@@ -1,0 +1,165 @@
+#include "ProjectTree.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "FileIO.h"
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+std::string Backslashed(std::string s) {
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
+}
+
+std::string NameOf(const CXmlElement* e) {
+  const char* n = e->Attribute("Name");
+  return n ? n : "";
+}
+
+void CollectFiles(CXmlElement* parent, std::vector<CXmlElement*>& out) {
+  for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
+    if (c->HasTag("File")) out.push_back(c);
+    else if (c->HasTag("Filter")) CollectFiles(c, out);
+  }
+}
+
+}  // namespace
+
+CXmlElement* ConfigurationsElement(CXmlElement* root) { return root ? root->FirstChild("Configurations") : nullptr; }
+CXmlElement* FilesElement(CXmlElement* root) { return root ? root->FirstChild("Files") : nullptr; }
+
+CXmlElement* FindConfiguration(CXmlElement* root, const std::string& name) {
+  CXmlElement* list = ConfigurationsElement(root);
+  for (CXmlElement* c = list ? list->FirstChild("Configuration") : nullptr; c; c = c->NextSibling("Configuration"))
+    if (NameOf(c) == name) return c;
+  return nullptr;
+}
+
+std::vector<std::string> ConfigurationNames(CXmlElement* root) {
+  std::vector<std::string> names;
+  CXmlElement* list = ConfigurationsElement(root);
+  for (CXmlElement* c = list ? list->FirstChild("Configuration") : nullptr; c; c = c->NextSibling("Configuration"))
+    names.push_back(NameOf(c));
+  return names;
+}
+
+CXmlElement* FindGroup(CXmlElement* root, const std::string& path) {
+  CXmlElement* group = FilesElement(root);
+  std::string rest = Backslashed(path);
+  while (group && !rest.empty()) {
+    size_t slash = rest.find('\\');
+    std::string name = rest.substr(0, slash);
+    rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    if (name.empty()) continue;
+    CXmlElement* next = nullptr;
+    for (CXmlElement* c = group->FirstChild("Filter"); c && !next; c = c->NextSibling("Filter"))
+      if (NameOf(c) == name) next = c;
+    group = next;
+  }
+  return group;
+}
+
+std::string TreePath(const std::string& projectDirectory, const std::string& path) {
+  std::string p = Backslashed(path);
+  if (p.find(':') == std::string::npos && p.compare(0, 1, "\\") != 0) {
+    // Relative to the current folder when it names a file there, else as the project keeps it.
+    std::string here = AbsolutePath(p);
+    if (here.empty() || !FileExists(here)) return p;
+    p = here;
+  } else {
+    p = AbsolutePath(p);
+  }
+  if (Lower(p).compare(0, projectDirectory.size(), Lower(projectDirectory)) == 0) return p.substr(projectDirectory.size());
+  return p;
+}
+
+std::vector<CXmlElement*> AllFiles(CXmlElement* root) {
+  std::vector<CXmlElement*> files;
+  if (CXmlElement* f = FilesElement(root)) CollectFiles(f, files);
+  return files;
+}
+
+CXmlElement* FindFile(CXmlElement* root, const std::string& projectDirectory, const std::string& path,
+                      std::string* error) {
+  std::string wanted = Lower(TreePath(projectDirectory, path));
+  std::string wantedName = wanted.substr(wanted.find_last_of('\\') == std::string::npos ? 0 : wanted.find_last_of('\\') + 1);
+  std::vector<CXmlElement*> byName;
+  for (CXmlElement* f : AllFiles(root)) {
+    const char* rp = f->Attribute("RelativePath");
+    std::string have = Lower(Backslashed(rp ? rp : ""));
+    if (have == wanted) return f;
+    size_t slash = have.find_last_of('\\');
+    if (have.substr(slash == std::string::npos ? 0 : slash + 1) == wantedName) byName.push_back(f);
+  }
+  if (byName.size() == 1 && wanted == wantedName) return byName[0];
+  if (byName.size() > 1 && wanted == wantedName) {
+    *error = "several files are named " + path + "; give its path:";
+    for (CXmlElement* f : byName) *error += std::string(" ") + f->Attribute("RelativePath");
+  } else {
+    *error = "the project has no file " + path;
+  }
+  return nullptr;
+}
+
+int FileTypeOf(const CXmlElement* file) {
+  const char* t = file->Attribute("FileType");
+  return t ? atoi(t) : 7;
+}
+
+bool IsSourceType(int type) { return type == 1 || type == 2 || type == 3; }
+
+std::string SourcePath(const std::string& projectDirectory, const CXmlElement* file) {
+  const char* rp = file->Attribute("RelativePath");
+  std::string p = rp ? rp : "";
+  return p.find(':') != std::string::npos ? p : projectDirectory + p;
+}
+
+CXmlElement* ConfigChild(const CXmlElement* element, const std::string& configuration) {
+  const char* tag = element->HasTag("File") ? "FileConfig" : "FilterConfig";
+  for (CXmlElement* c = element->FirstChild(tag); c; c = c->NextSibling(tag))
+    if (NameOf(c) == configuration) return c;
+  return nullptr;
+}
+
+bool IsExcludedIn(const CXmlElement* element, const std::string& configuration, const CXmlElement** through) {
+  for (const CXmlElement* e = element; e && !e->HasTag("Files"); e = e->parent) {
+    const CXmlElement* c = ConfigChild(e, configuration);
+    const char* inc = c ? c->Attribute("incBuild") : nullptr;
+    if (c && (!inc || atoi(inc) == 0)) {
+      if (through) *through = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReplaceHeaders(CXmlElement* file, const std::vector<std::string>& headers) {
+  size_t i = 0;
+  bool same = true;
+  for (CXmlElement* h = file->FirstChild("Header"); h && same; h = h->NextSibling("Header"), ++i) {
+    const char* rp = h->Attribute("RelativePath");
+    same = i < headers.size() && headers[i] == (rp ? rp : "");
+  }
+  if (same && i == headers.size()) return false;
+  CXmlElement* h = file->FirstChild("Header");
+  while (h) {
+    CXmlElement* next = h->NextSibling("Header");
+    file->RemoveChild(h);
+    delete h;
+    h = next;
+  }
+  for (const std::string& header : headers) {
+    CXmlElement* e = new CXmlElement("Header");
+    e->SetAttribute("RelativePath", header.c_str());
+    file->AppendChild(e);
+  }
+  return true;
+}
