@@ -34,7 +34,6 @@ struct ConverterFormat {
 extern const ConverterFormat kConverterFormats[3];
 const ConverterFormat& ConverterFormatOf(int outType);
 
-// The converter path, a blank, then the format option, "--verbose", output name + ".out" and output
-// name + the format's extension, each quoted.
-std::string ConverterCommandLine(const std::string& converterPath, const std::string& outputName,
-                                 int outType);
+// The converter path, a blank, then the format option of the section's "OutType", "--verbose",
+// OutputName + ".out" and OutputName + the format's extension, each quoted.
+std::string ConverterCommandLine(const std::string& converterPath, const CXmlElement* outputSection);
