@@ -1,0 +1,26 @@
+#include "build/BuildOutput.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "project/Host.h"
+
+std::string FormatText(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int n = vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text;
+  if (n > 0) {
+    std::vector<char> buffer(static_cast<size_t>(n) + 1);
+    vsnprintf(buffer.data(), buffer.size(), format, again);
+    text.assign(buffer.data(), static_cast<size_t>(n));
+  }
+  va_end(again);
+  return text;
+}
+
+void WriteOutput(const std::string& text, int flag) { Interface().HostWriteOutput(text.c_str(), flag); }

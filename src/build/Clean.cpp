@@ -1,0 +1,53 @@
+#include "build/Clean.h"
+
+#include <vector>
+
+#include "build/CompileFile.h"
+#include "cmdline/OutputNames.h"
+#include "project/ProjectModel.h"
+#include "settings/Sections.h"
+#include "toolchain/Paths.h"
+#include "win32/DirectoryWalk.h"
+
+const char* const kOutputExtensions = "O;OUT;BIN;HEX;SREC;MAP;LST";
+
+static bool IsOutputExtension(const std::string& name) {
+  static const std::vector<std::string> extensions = SplitList(kOutputExtensions, ";");
+  std::string upper = name;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string base, extension;
+  SplitFileName(upper, &base, &extension);
+  for (const std::string& e : extensions)
+    if (e == extension) return true;
+  return false;
+}
+
+static std::string WithSeparator(const std::string& directory) {
+  return !directory.empty() && directory.back() == '\\' ? directory : directory + "\\";
+}
+
+bool DeleteOutputsIn(const std::string& directory) {
+  const std::string folder = WithSeparator(directory);
+  CDirectoryListing listing(folder + "*");
+  if (!listing.ok()) return false;
+  DirectoryEntry entry;
+  while (listing.Next(&entry)) {
+    if (entry.directory) {
+      if (!entry.name.empty() && entry.name[0] != '.' && !entry.reparsePoint)
+        DeleteOutputsIn(folder + entry.name + "\\");
+    } else if (IsOutputExtension(entry.name)) {
+      RemoveFile(folder + entry.name);
+    }
+  }
+  return true;
+}
+
+void CleanProject() {
+  CXmlElement* configuration = Model().ActiveConfiguration();
+  const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
+  if (!output) return;
+  DeleteOutputsIn(ObjectDirectory(configuration));
+  const std::string name = OutputName(output);
+  for (const char* extension : {".out", ".bin", ".hex", ".srec"}) RemoveFile(name + extension);
+}

@@ -1,0 +1,97 @@
+#include "build/CompileFile.h"
+
+#include <vector>
+
+#include "build/BuildOutput.h"
+#include "build/BuildTexts.h"
+#include "build/HostToolOutput.h"
+#include "build/StopFlag.h"
+#include "build/UserCommands.h"
+#include "cmdline/Arguments.h"
+#include "cmdline/AssemblerArguments.h"
+#include "cmdline/CompilerArguments.h"
+#include "cmdline/OutputNames.h"
+#include "cmdline/SectionChain.h"
+#include "project/Host.h"
+#include "project/ProjectModel.h"
+#include "project/ShowMessage.h"
+#include "settings/Sections.h"
+#include "toolchain/Paths.h"
+#include "toolchain/Toolchain.h"
+
+static const char* Text(const char* value) { return value ? value : ""; }
+
+std::string ObjectDirectory(const CXmlElement* configuration) {
+  const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
+  return output ? ListDirectory(output) : std::string();
+}
+
+std::string ToolSourcePath(const CXmlElement* file) {
+  std::string relative = Text(file->Attribute("RelativePath"));
+  if (relative.find(':') != std::string::npos) return relative;
+  return ProjectDirectory() + "\\" + relative;
+}
+
+bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buffer, size_t size) {
+  CXmlElement* configuration = Model().ActiveConfiguration();
+  if (!configuration) return false;
+  const bool assembler = std::string(sectionName) == kSecAsmParam;
+
+  std::string directory, name;
+  SplitPath(Text(file->Attribute("RelativePath")), &directory, &name);
+  WriteOutput((assembler ? kLineAssembling : kLineCompiling) + FormatText(kLineFileName, name.c_str()), 0);
+  RunUserCommands(configuration, kUserBeforeCompile);
+
+  const std::string objectDirectory = ObjectDirectory(configuration);
+  std::string args = "\"--IDE2\"";
+  AddQuotedArg(args, ToolSourcePath(file));
+  AddQuotedArg(args, "-o");
+  AddQuotedArg(args, objectDirectory + "\\" + Text(file->Attribute("Output")));
+
+  SectionChain settings = FindEffectiveSection(file, sectionName);
+  if (!settings.section) return false;
+  if (assembler)
+    BuildAssemblerArguments(args, settings, objectDirectory);
+  else
+    BuildCompilerArguments(args, settings, objectDirectory);
+
+  const ToolchainLocation& tools = Toolchain();
+  std::string commandLine = (assembler ? tools.assemblerPath : tools.compilerPath) + " " + args;
+  int exitCode = 0;
+  return Interface().HostRunTool(commandLine.c_str(), ProjectDirectory().c_str(), buffer,
+                                 static_cast<int>(size), &exitCode) == 1;
+}
+
+int CompileFile(CXmlElement* file) {
+  if (!file) return 0;
+  StopRequested = 0;
+  if (!Model().ActiveConfiguration()) {
+    ShowMessage(kNoConfigurationMessage, 0);
+    return 0;
+  }
+  if (!EnsureToolchain()) {
+    ShowToolchainMissing();
+    return 0;
+  }
+  int type = 0;
+  file->AttributeInt("FileType", &type);
+  if (!IsSourceKind(type)) {
+    ShowMessage(kMsgNotSource, 0);
+    return 0;
+  }
+
+  std::vector<char> buffer(kCompileBufferSize, 0);
+  int errors = 0, warnings = 0;
+  Interface().HostBuildStarting();
+  const std::string relative = Text(file->Attribute("RelativePath"));
+  if (type == kKindAsm) {
+    CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());
+    ParseAssemblerBuffer(buffer.data(), buffer.size(), warnings, errors, relative);
+  } else {
+    CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
+    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(ProjectDirectory(), relative));
+  }
+  WriteOutput(FormatText(kLineResult, errors, warnings), 1);
+  if (StopRequested) WriteOutput(kLineStopped, 1);
+  return 1;
+}

@@ -1,0 +1,50 @@
+#include "build/LinkProject.h"
+
+#include "build/BuildOutput.h"
+#include "build/BuildTexts.h"
+#include "build/HostToolOutput.h"
+#include "build/UserCommands.h"
+#include "cmdline/LinkerArguments.h"
+#include "cmdline/OutputNames.h"
+#include "project/Host.h"
+#include "project/ProjectModel.h"
+#include "settings/Sections.h"
+#include "toolchain/Paths.h"
+#include "toolchain/Toolchain.h"
+#include "win32/DirectoryWalk.h"
+
+static int RunTool(const std::string& commandLine, char* buffer, size_t size) {
+  int exitCode = 0;
+  return Interface().HostRunTool(commandLine.c_str(), ProjectDirectory().c_str(), buffer,
+                                 static_cast<int>(size), &exitCode);
+}
+
+static int Summary(int errors, int warnings) {
+  WriteOutput(FormatText(errors > 0 ? kLineFailed : kLineDone, errors, warnings), 0);
+  return errors > 0 ? 0 : 1;
+}
+
+int LinkProject(int errors, int warnings, const std::vector<std::string>& objects, char* buffer, size_t size) {
+  if (errors > 0) return Summary(errors, warnings);
+  CXmlElement* configuration = Model().ActiveConfiguration();
+  const CXmlElement* linker = configuration ? configuration->FirstChild(kSecLinker) : nullptr;
+  const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
+  if (!linker || !output) return 0;
+
+  WriteOutput(kLineLinking, 1);
+  const ToolchainLocation& tools = Toolchain();
+  const std::string target = TargetFile(output);
+  RemoveFile(target);
+  if (!IsLibraryOutput(output)) {
+    RunTool(LinkerCommandLine(tools.linkerPath, objects, target, linker, ListDirectory(output)), buffer, size);
+    errors = ParseToolBuffer(buffer, size, 1, warnings, std::string());
+    const char* extra = output->Attribute("OutExtra");
+    if (errors == 0 && extra && std::string(extra) == "1")
+      RunTool(ConverterCommandLine(tools.toolDirectory + "ielftool.exe", output), buffer, size);
+  } else {
+    RunTool(ArchiverCommandLine(tools.librarianPath, objects, target), buffer, size);
+    errors = ParseToolBuffer(buffer, size, 1, warnings, std::string());
+  }
+  RunUserCommands(configuration, kUserAfterBuild);
+  return Summary(errors, warnings);
+}

@@ -1,0 +1,183 @@
+#include "build/ProjectBuild.h"
+
+#include <cstring>
+
+#include "build/BuildOutput.h"
+#include "build/BuildTexts.h"
+#include "build/CompileFile.h"
+#include "build/HostToolOutput.h"
+#include "build/LinkProject.h"
+#include "build/StopFlag.h"
+#include "build/UserCommands.h"
+#include "cmdline/CompilerArguments.h"
+#include "project/DependencyTable.h"
+#include "project/Host.h"
+#include "project/ProjectModel.h"
+#include "project/ShowMessage.h"
+#include "settings/Sections.h"
+#include "toolchain/Paths.h"
+#include "toolchain/Toolchain.h"
+#include "win32/FileTime.h"
+
+const char* const kFlagCModify = "cModify";
+const char* const kFlagAsModify = "asModify";
+
+static const char* Text(const char* value) { return value ? value : ""; }
+
+bool CFileTimes::LastWrite(const std::string& path, uint64_t* time) {
+  auto it = known_.find(path);
+  if (it == known_.end()) {
+    Entry e = {false, 0};
+    e.exists = ::LastWriteTime(path.c_str(), &e.time);
+    it = known_.emplace(path, e).first;
+  }
+  if (it->second.exists) *time = it->second.time;
+  return it->second.exists;
+}
+
+bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CFileTimes* times) {
+  CFileTimes local;
+  if (!times) times = &local;
+  const std::string projectDirectory = ProjectDirectory();
+  const std::string source = JoinProjectPath(projectDirectory, Text(file->Attribute("RelativePath")));
+  uint64_t newest = 0;
+  if (!LastWriteTime(source.c_str(), &newest)) return false;
+  if (const HeaderSet* headers = Dependencies().Find(DependencyKey(source.c_str()))) {
+    for (const std::string& header : *headers) {
+      uint64_t t = 0;
+      if (times->LastWrite(JoinProjectPath(projectDirectory, header), &t) && t > newest) newest = t;
+    }
+  }
+  uint64_t object = 0;
+  if (!LastWriteTime((objectDirectory + "\\" + Text(file->Attribute("Output"))).c_str(), &object)) return true;
+  return newest > object;
+}
+
+CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name) {
+  for (CXmlElement* e = element; e; e = e->parent) {
+    int value = 0;
+    e->AttributeInt(name, &value);
+    if (value == 1) return e;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Exclusion of a file with its enclosing groups, each group's own state looked up once per build
+// (a group's per-configuration children are searched among all its children).
+class CExclusions {
+ public:
+  explicit CExclusions(const ProjectModel& model) : model_(model) {}
+  bool Excluded(const CXmlElement* file) {
+    for (const CXmlElement* e = file; e; e = e->parent) {
+      if (e == file ? model_.IsExcluded(e, false) : Here(e)) return true;
+      if (e->HasTag(kTagFiles)) return false;
+    }
+    return false;
+  }
+
+ private:
+  bool Here(const CXmlElement* group) {
+    auto it = groups_.find(group);
+    if (it == groups_.end()) it = groups_.emplace(group, model_.IsExcluded(group, false)).first;
+    return it->second;
+  }
+  const ProjectModel& model_;
+  std::unordered_map<const CXmlElement*, bool> groups_;
+};
+
+// Commits a copy of the element with both modify flags set to 0.
+void ResetModifyFlags(CXmlElement* element) {
+  CXmlElement* copy = element->CopyAttributes();
+  if (!copy) return;
+  copy->SetAttribute(kFlagCModify, "0");
+  copy->SetAttribute(kFlagAsModify, "0");
+  Interface().HostUpdateElement(element, copy);
+  delete copy;
+}
+
+int Stopped() {
+  WriteOutput(kLineStopped, 1);
+  return 0;
+}
+
+}  // namespace
+
+int BuildProject(int rebuild) {
+  StopRequested = 0;
+  if (!EnsureToolchain()) {
+    ShowToolchainMissing();
+    return 0;
+  }
+  ProjectModel& model = Model();
+  CXmlElement* configuration = model.ActiveConfiguration();
+  if (!configuration) {
+    ShowMessage(kNoConfigurationMessage, 0);
+    return 0;
+  }
+  if (model.compilableFiles.empty() || model.configurations.empty()) {
+    ShowMessage(kMsgNothingToBuild, 0);
+    return 0;
+  }
+
+  std::vector<char> buffer(kBuildBufferSize, 0);
+  int errors = 0, warnings = 0;
+  Interface().HostBuildStarting();
+  WriteOutput(FormatText(kLineBuildStart, model.projectName.c_str(), model.activeName.c_str()), 0);
+  RunUserCommands(configuration, kUserBeforeBuild);
+  if (!configuration->FirstChild(kSecOutput)) return 0;
+  const std::string objectDirectory = ObjectDirectory(configuration);
+  const std::string projectDirectory = ProjectDirectory();
+
+  int configC = 0, configAs = 0;
+  configuration->AttributeInt(kFlagCModify, &configC);
+  configuration->AttributeInt(kFlagAsModify, &configAs);
+
+  ElementList flagged;
+  std::vector<std::string> objects;
+  CExclusions exclusions(model);
+  CFileTimes times;
+  for (CXmlElement* file : model.compilableFiles) {
+    if (StopRequested) return Stopped();
+    if (exclusions.Excluded(file)) continue;
+    int type = 0;
+    file->AttributeInt("FileType", &type);
+    const char* relative = Text(file->Attribute("RelativePath"));
+    if (type == kKindLibrary || type == kKindObject) {
+      objects.push_back(relative);
+      continue;
+    }
+    if (!IsSourceKind(type)) continue;
+
+    const bool assembler = type == kKindAsm;
+    bool compile = rebuild != 0 || NeedsRebuild(file, objectDirectory, &times);
+    if (!compile) {
+      if (CXmlElement* marked = FindFlaggedElement(file, assembler ? kFlagAsModify : kFlagCModify)) {
+        flagged.AppendUnique(marked);
+        compile = true;
+      } else {
+        compile = (assembler ? configAs : configC) != 0;
+      }
+    }
+    if (compile) {
+      if (assembler) {
+        int w = 0, e = 0;
+        CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());
+        ParseAssemblerBuffer(buffer.data(), buffer.size(), w, e, relative);
+        warnings += w;
+        errors += e;
+      } else {
+        CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
+        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(projectDirectory, relative));
+      }
+      std::memset(buffer.data(), 0, buffer.size());
+    }
+    objects.push_back(FullPath(objectDirectory + "\\" + Text(file->Attribute("Output"))));
+  }
+
+  flagged.AppendUnique(configuration);
+  for (CXmlElement* element : flagged) ResetModifyFlags(element);
+  if (StopRequested) return Stopped();
+  return LinkProject(errors, warnings, objects, buffer.data(), buffer.size());
+}

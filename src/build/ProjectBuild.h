@@ -1,0 +1,43 @@
+// Building the active configuration: the before-build commands, compiling every source that is out
+// of date (or all of them), linking or archiving, converting, the after-build commands and the
+// summary line.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "project/XmlElement.h"
+
+// The project build's tool buffer, reused for every run and cleared after each compile.
+const size_t kBuildBufferSize = 81920;
+
+extern const char* const kFlagCModify;   // "cModify": C/C++ settings changed
+extern const char* const kFlagAsModify;  // "asModify": assembler settings changed
+
+// Last-write times of the files one build looks at, each read once per build (a header shared
+// by many sources is not read again for each of them).
+class CFileTimes {
+ public:
+  // False when no file exists at path.
+  bool LastWrite(const std::string& path, uint64_t* time);
+
+ private:
+  struct Entry {
+    bool exists;
+    uint64_t time;
+  };
+  std::unordered_map<std::string, Entry> known_;
+};
+
+// The date test of a source: true when its object (objectDirectory + "\" + "Output") is missing, or
+// when the source or one of its recorded headers is newer than the object. A missing source counts
+// as up to date. times may be null (no reuse across calls).
+bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CFileTimes* times = nullptr);
+
+// The element itself or its nearest ancestor whose integer attribute name is 1; null when none.
+CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name);
+
+// The host's build request: 1 when the build ended with "Done", 0 otherwise.
+int BuildProject(int rebuild);
