@@ -3,6 +3,8 @@
 #include "plugin/Entries.h"
 #include "project/Host.h"
 #include "project/ProjectModel.h"
+#include "toolchain/Paths.h"
+#include "toolchain/Toolchain.h"
 
 static bool g_tableFilled = false;
 
@@ -36,6 +38,9 @@ int OSTREVIN_CDECL EntryInitialize(HostContext* context) {
     Context() = *context;
     model.configurations.Clear();
     model.compilableFiles.Clear();
+    SetProjectFile(context->projectPath);
+    SetSimulatorFolder(context->simFolder);
+    DetectToolchain(context->profileName ? context->profileName : "");
     return 1;
   });
 }

@@ -21,6 +21,11 @@ const std::string& ProjectPath();
 const std::string& ProjectDirectory();
 const std::string& ProjectTitle();
 
+// The simulator libraries' folder the host named (HostContext field 1), ending in a separator;
+// "" until set or for a null text.
+void SetSimulatorFolder(const char* folder);
+const std::string& SimulatorFolder();
+
 // First rule that applies: contains "$TOOLKIT_DIR$" -> root + "\ARM" + path minus 13 characters;
 // contains "$PROJ_DIR$" -> project directory + path minus 10; contains "$EW_DIR$" -> root + path
 // minus 8; begins with "ARM" -> root + "\" + path; otherwise unchanged. The macro is assumed to
