@@ -1,5 +1,6 @@
 // The library's one export and the start-up entry points.
 #include "build/StopFlag.h"
+#include "debug/DebugLaunch.h"
 #include "plugin/Entries.h"
 #include "project/Host.h"
 #include "project/ProjectModel.h"
@@ -27,6 +28,7 @@ extern "C" __declspec(dllexport) PluginInterface* OSTREVIN_CDECL GetInterface(vo
   table.EnumFileDependencies = EntryEnumFileDependencies;
   table.EnumIncludePaths = EntryEnumIncludePaths;
   table.EnumExtraItems = EntryEnumExtraItems;
+  FillDebugDescriptorFunctions();
   return &table;
 }
 
