@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debug/DriverRegistry.h"
+#include "support/RecordingHost.h"
 
 namespace {
 
@@ -189,6 +190,16 @@ TEST_F(DriverLists, ConstructionOpensOrCreatesTheDebuggerAndDriverKeys) {
   RegDeleteKeyA(HKEY_CURRENT_USER, kDriverKeyPath);
   RegDeleteKeyA(HKEY_CURRENT_USER, kDebuggerKeyPath);
   DriverRegistry fresh;
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDriverKeyPath, 0, KEY_READ, &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST_F(DriverLists, LoadingThePluginOpensOrCreatesItsKeys) {
+  RegDeleteKeyA(HKEY_CURRENT_USER, kDriverKeyPath);
+  RegDeleteKeyA(HKEY_CURRENT_USER, kDebuggerKeyPath);
+  RecordingHost host;
+  ASSERT_TRUE(host.loaded());
   HKEY key = nullptr;
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDriverKeyPath, 0, KEY_READ, &key), ERROR_SUCCESS);
   RegCloseKey(key);
