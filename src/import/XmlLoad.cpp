@@ -1,0 +1,155 @@
+// Loading a document from a file: one read, the declared encoding, and the conversion from UTF-8 to
+// the process's multibyte character set.
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "import/XmlReader.h"
+
+namespace {
+
+const long kMaxFile = 0x7FFFFFF0L;  // offsets are 32-bit signed
+
+// The standard library's text for an error number, cut before its first line break.
+std::string ErrorText(int error) {
+  std::string text = std::strerror(error);
+  size_t cut = text.find_first_of("\r\n");
+  if (cut != std::string::npos) text.resize(cut);
+  return text;
+}
+
+// The encoding named by an XML declaration at the first '<', or "" when there is none.
+std::string DeclaredEncoding(const std::string& text) {
+  size_t lt = text.find('<');
+  if (lt == std::string::npos || lt + 1 >= text.size() || text[lt + 1] != '?') return std::string();
+  size_t end = text.find("?>", lt + 2);
+  if (end == std::string::npos) return std::string();
+  CXmlReader declaration;
+  declaration.SetText(text.data() + lt, end + 2 - lt);
+  declaration.NextNode(0);
+  return declaration.Attribute("encoding");
+}
+
+bool IsUtf8Name(const std::string& encoding) {
+  static const char kUtf8[] = "utf-8";
+  if (encoding.size() < 5) return false;
+  for (int i = 0; i < 5; ++i) {
+    char c = encoding[size_t(i)];
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    if (c != kUtf8[i]) return false;
+  }
+  return true;
+}
+
+// Bytes before the first byte from 0x80 up in s[0..n).
+size_t AsciiRun(const unsigned char* s, size_t n) {
+  size_t i = 0;
+  while (i + 8 <= n) {
+    uint64_t word;
+    std::memcpy(&word, s + i, 8);
+    if (word & 0x8080808080808080ULL) break;
+    i += 8;
+  }
+  while (i < n && s[i] < 0x80) ++i;
+  return i;
+}
+
+// Decodes UTF-8 sequence by sequence and converts each code point with wctomb in the current
+// locale. A malformed sequence, a code point from 0x10000 up or one the conversion rejects becomes
+// "?". Returns the number of such failures.
+int ConvertFromUtf8(std::string& text) {
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+  size_t n = text.size();
+  if (AsciiRun(in, n) == n) return 0;  // nothing to convert
+  std::string out;
+  size_t capacity = n + 4;
+  out.resize(capacity);
+  size_t used = 0;
+  int failures = 0;
+  auto reserve = [&](size_t bytes) {
+    while (capacity - used < bytes || capacity - used < 4) capacity *= 4;
+    if (out.size() < capacity) out.resize(capacity);
+  };
+  std::wctomb(nullptr, 0);
+  size_t i = 0;
+  while (i < n) {
+    size_t run = AsciiRun(in + i, n - i);
+    if (run) {
+      reserve(run);
+      std::memcpy(&out[used], in + i, run);
+      used += run;
+      i += run;
+      continue;
+    }
+    unsigned char lead = in[i++];
+    int follow;
+    unsigned long code;
+    if (!(lead & 0x20)) {
+      follow = 1;
+      code = lead & 0x1F;
+    } else if (!(lead & 0x10)) {
+      follow = 2;
+      code = lead & 0x0F;
+    } else if (!(lead & 0x08)) {
+      follow = 3;
+      code = lead & 0x07;
+    } else {
+      follow = -1;  // bits 5, 4 and 3 set
+      code = 0;
+    }
+    bool ok = follow > 0;
+    for (int k = 0; ok && k < follow; ++k) {
+      if (i >= n || in[i] < 0x80) {
+        ok = false;  // a byte below 0x80 is not consumed
+        break;
+      }
+      code = (code << 6) | (in[i++] & 0x3F);
+    }
+    char bytes[MB_LEN_MAX];
+    int made = -1;
+    if (ok && code < 0x10000) made = std::wctomb(bytes, wchar_t(code));
+    if (made <= 0) {
+      bytes[0] = '?';
+      made = 1;
+      ++failures;
+    }
+    reserve(size_t(made));
+    std::memcpy(&out[used], bytes, size_t(made));
+    used += size_t(made);
+  }
+  out.resize(used);
+  text.swap(out);
+  return failures;
+}
+
+}  // namespace
+
+bool CXmlReader::LoadFile(const char* path) {
+  FILE* file = path ? std::fopen(path, "rb") : nullptr;
+  if (!file) {
+    result_ = ErrorText(path ? errno : ENOENT);
+    return false;
+  }
+  long length = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+  if (length < 0 || length > kMaxFile) {
+    result_ = ErrorText(length < 0 ? errno : EFBIG);
+    std::fclose(file);
+    return false;
+  }
+  std::fseek(file, 0, SEEK_SET);
+  doc_.clear();
+  if (length > 0) {
+    doc_.resize(size_t(length));
+    size_t got = std::fread(&doc_[0], 1, size_t(length), file);
+    doc_.resize(got);
+    std::string encoding = DeclaredEncoding(doc_);
+    if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_);
+  }
+  result_ = std::to_string(length) + " bytes";
+  std::fclose(file);
+  return Parse();
+}

@@ -1,0 +1,340 @@
+#include "import/XmlScan.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "import/XmlReader.h"
+
+namespace {
+
+// Offset of the first byte c at or after from, or -1.
+inline int32_t Find(const XmlToken& t, int32_t from, char c) {
+  if (from >= t.length) return -1;
+  const void* hit = std::memchr(t.text + from, c, size_t(t.length - from));
+  return hit ? int32_t(static_cast<const char*>(hit) - t.text) : -1;
+}
+
+// Offset of the '>' of the first "?>" or "-->" (two-byte prefix a b) whose first byte is at or after
+// from, or -1. The bytes before '>' are below 0x40, so they are never part of a multibyte character.
+int32_t FindEnd(const XmlToken& t, int32_t from, char a, char b) {
+  int32_t k = from;
+  for (;;) {
+    int32_t gt = Find(t, k, '>');
+    if (gt < 0) return -1;
+    if (b == 0) {
+      if (gt - 1 >= from && t.text[gt - 1] == a) return gt;
+    } else if (gt - 2 >= from && t.text[gt - 1] == b && t.text[gt - 2] == a) {
+      return gt;
+    }
+    k = gt + 1;
+  }
+}
+
+// Offset of the '>' of the first "]]>" at or after from, stepping by whole characters, or -1.
+int32_t FindCdataEnd(const XmlToken& t, int32_t from) {
+  if (t.singleByte) return FindEnd(t, from, ']', ']');
+  int run = 0;
+  int32_t k = from;
+  while (k < t.length) {
+    unsigned char c = static_cast<unsigned char>(t.text[k]);
+    int step = t.charLength[c];
+    if (step == 1) {
+      if (c == '>' && run >= 2) return k;
+      run = c == ']' ? run + 1 : 0;
+    } else {
+      run = 0;
+    }
+    k += step;
+  }
+  return -1;
+}
+
+std::string OffsetMessage(const char* format, const char* what, int32_t offset) {
+  // format is "Incorrect %s at offset %d" or "%s at offset %d unterminated" and the like.
+  std::string out;
+  for (const char* f = format; *f; ++f) {
+    if (f[0] == '%' && f[1] == 's') {
+      out += what;
+      ++f;
+    } else if (f[0] == '%' && f[1] == 'd') {
+      out += std::to_string(offset);
+      ++f;
+    } else {
+      out += *f;
+    }
+  }
+  return out;
+}
+
+// An error node: from start to the next '<' after it; scanning resumes there.
+int Error(XmlToken& t, XmlNode& n, int32_t start, const char* format, const char* what) {
+  n.type = NODE_ERROR;
+  n.start = start;
+  n.flags = 0;
+  n.message = OffsetMessage(format, what, start);
+  int32_t next = Find(t, start + 1, '<');
+  if (next < 0) next = t.length;
+  n.length = next - start;
+  t.next = next;
+  return n.type;
+}
+
+int Incorrect(XmlToken& t, XmlNode& n, int32_t start, const char* what) {
+  return Error(t, n, start, "Incorrect %s at offset %d", what);
+}
+
+int Unterminated(XmlToken& t, XmlNode& n, int32_t start, const char* what) {
+  return Error(t, n, start, "%s at offset %d unterminated", what);
+}
+
+int Finish(XmlToken& t, XmlNode& n, int type, int32_t start, int32_t end) {
+  n.type = type;
+  n.start = start;
+  n.length = end - start;
+  t.next = end;
+  return type;
+}
+
+int ScanStartTag(XmlToken& t, XmlNode& n, int32_t p) {
+  const char* s = t.text;
+  int32_t len = t.length;
+  int32_t q = p + 1;
+  while (q < len && !HasClass(s[q], kChTagNameEnd)) ++q;
+  int32_t nameEnd = q;
+  bool afterEquals = false;
+  for (;;) {
+    int32_t run = q;
+    while (q < len && !HasClass(s[q], kChTagSpecial)) ++q;
+    if (q != run) afterEquals = false;
+    if (q >= len) return Unterminated(t, n, p, "Element tag");
+    char c = s[q];
+    if (c == '>') break;
+    if (c == '=') {
+      afterEquals = true;
+      ++q;
+    } else if (HasClass(c, kChWhite)) {
+      ++q;
+    } else if (afterEquals) {  // a quote opening a value
+      int32_t close = Find(t, q + 1, c);
+      if (close < 0) return Unterminated(t, n, p, "Element tag");
+      q = close + 1;
+      afterEquals = false;
+    } else {
+      afterEquals = false;
+      ++q;
+    }
+  }
+  if (q + 1 - p > CXmlReader::kMaxStartTag) return Error(t, n, p, "%s at offset %d too long", "Element tag");
+  n.flags = 0;
+  int32_t slash = q - 1;
+  if (slash > p && s[slash] == '/') {
+    char before = s[slash - 1];
+    if (slash == nameEnd || HasClass(before, kChWhite) || before == '"' || before == '\'')
+      n.flags = kNodeEmpty;
+  }
+  n.nameStart = p + 1;
+  n.nameLength = nameEnd - (p + 1);
+  return Finish(t, n, NODE_ELEMENT, p, q + 1);
+}
+
+int ScanEndTag(XmlToken& t, XmlNode& n, int32_t p) {
+  int32_t gt = Find(t, p + 2, '>');
+  if (gt < 0) return Unterminated(t, n, p, "Element end tag");
+  if (gt + 1 - p > CXmlReader::kMaxEndTag) return Error(t, n, p, "%s at offset %d too long", "Element end tag");
+  int32_t a = p + 2;
+  while (a < gt && HasClass(t.text[a], kChWhite)) ++a;
+  int32_t b = a;
+  while (b < gt && !HasClass(t.text[b], kChWhite)) ++b;
+  t.left = a;
+  t.right = b - 1;
+  n.nameStart = a;
+  n.nameLength = b - a;
+  n.flags = 0;
+  return Finish(t, n, NODE_END_TAG, p, gt + 1);
+}
+
+int ScanProcessingInstruction(XmlToken& t, XmlNode& n, int32_t p) {
+  int32_t gt = FindEnd(t, p + 2, '?', 0);
+  if (gt < 0) return Unterminated(t, n, p, "Processing instruction");
+  int32_t q = p + 2;
+  while (q < gt && !HasClass(t.text[q], kChTagNameEnd)) ++q;
+  n.nameStart = p + 2;
+  n.nameLength = q - (p + 2);
+  n.flags = 0;
+  return Finish(t, n, NODE_PI, p, gt + 1);
+}
+
+// "<!" at p inside or outside a document type declaration: comment, CDATA, doctype or markup
+// declaration. Inside a declaration (doctype >= 0) '[' and 'D' are refused and every problem is
+// reported at the declaration's '<'. Sets *end past the node; returns 0 or an error node's type.
+int ScanBang(XmlToken& t, XmlNode& n, int32_t p, int32_t doctype, int32_t* end);
+
+int ScanDoctype(XmlToken& t, XmlNode& n, int32_t p, int32_t* end) {
+  const char* s = t.text;
+  int32_t k = p + 2;
+  while (k < t.length) {
+    unsigned char c = static_cast<unsigned char>(s[k]);
+    int step = t.singleByte ? 1 : t.charLength[c];
+    if (step == 1) {
+      if (c == '>') {
+        *end = k + 1;
+        return 0;
+      }
+      if (c == '<' && k + 1 < t.length) {
+        int32_t inner = 0;
+        if (s[k + 1] == '!') {
+          int r = ScanBang(t, n, k, p, &inner);
+          if (r) return r;
+          k = inner;
+          continue;
+        }
+        if (s[k + 1] == '?') {
+          int32_t gt = FindEnd(t, k + 2, '?', 0);
+          if (gt < 0) return Unterminated(t, n, p, "Doctype");
+          k = gt + 1;
+          continue;
+        }
+      }
+    }
+    k += step;
+  }
+  return Unterminated(t, n, p, "Doctype");
+}
+
+int ScanBang(XmlToken& t, XmlNode& n, int32_t p, int32_t doctype, int32_t* end) {
+  const char* s = t.text;
+  bool inside = doctype >= 0;
+  int32_t at = inside ? doctype : p;
+  if (p + 2 >= t.length) return Unterminated(t, n, at, inside ? "Doctype" : "tag");
+  char c = s[p + 2];
+  if (c == '-') {
+    if (p + 3 >= t.length) return Unterminated(t, n, at, inside ? "Doctype" : "tag");
+    if (s[p + 3] != '-') return Incorrect(t, n, at, "comment tag");
+    int32_t gt = FindEnd(t, p + 4, '-', '-');
+    if (gt < 0) return Unterminated(t, n, at, inside ? "Doctype" : "Comment");
+    n.type = NODE_COMMENT;
+    *end = gt + 1;
+    return 0;
+  }
+  if (c == 'E' || c == 'A' || c == 'N') {
+    int32_t gt = Find(t, p + 3, '>');
+    if (gt < 0) return Unterminated(t, n, at, "Doctype");
+    n.type = NODE_DOCTYPE;
+    *end = gt + 1;
+    return 0;
+  }
+  if (inside) return Incorrect(t, n, at, "! tag");
+  if (c == '[') {
+    if (p + 3 >= t.length) return Unterminated(t, n, at, "tag");
+    if (s[p + 3] != 'C') return Incorrect(t, n, at, "tag");
+    int32_t from = p + 9 <= t.length && std::memcmp(s + p, "<![CDATA[", 9) == 0 ? p + 9 : p + 3;
+    int32_t gt = FindCdataEnd(t, from);
+    if (gt < 0) return Unterminated(t, n, at, "CDATA Section");
+    n.type = NODE_CDATA;
+    *end = gt + 1;
+    return 0;
+  }
+  if (c == 'D') {
+    int r = ScanDoctype(t, n, p, end);
+    if (r) return r;
+    n.type = NODE_DOCTYPE;
+    return 0;
+  }
+  return Incorrect(t, n, at, "! tag");
+}
+
+}  // namespace
+
+int ScanNode(XmlToken& t, XmlNode& n) {
+  const char* s = t.text;
+  int32_t len = t.length;
+  int32_t p = t.next;
+  n.flags = 0;
+  n.nameStart = n.nameLength = 0;
+  if (p >= len) return Finish(t, n, NODE_END, len, len);
+  if (s[p] != '<') {
+    int32_t q = p;
+    while (q < len && HasClass(s[q], kChWhite)) ++q;
+    if (q >= len || s[q] == '<') return Finish(t, n, NODE_WHITESPACE, p, q);
+    int32_t lt = Find(t, q, '<');
+    return Finish(t, n, NODE_TEXT, p, lt < 0 ? len : lt);
+  }
+  if (p + 1 >= len) return Unterminated(t, n, p, "tag");
+  char c = s[p + 1];
+  if (HasClass(c, kChNameStart)) return ScanStartTag(t, n, p);
+  if (c == '/') return ScanEndTag(t, n, p);
+  if (c == '?') return ScanProcessingInstruction(t, n, p);
+  if (c == '!') {
+    int32_t end = 0;
+    int r = ScanBang(t, n, p, -1, &end);
+    if (r) return r;
+    return Finish(t, n, n.type, p, end);
+  }
+  return Incorrect(t, n, p, "tag name character");
+}
+
+void ReadTagName(const XmlToken& t, int32_t lt, int32_t* nameStart, int32_t* nameEnd) {
+  const char* s = t.text;
+  int32_t k = lt + 1;
+  while (k < t.length && HasClass(s[k], kChWhite)) ++k;
+  *nameStart = k;
+  if (k < t.length && HasClass(s[k], kChNameStop)) {
+    *nameEnd = k + 1;
+    return;
+  }
+  if (t.singleByte) {
+    while (k < t.length && !HasClass(s[k], kChNameStop)) ++k;
+  } else {
+    while (k < t.length) {
+      unsigned char c = static_cast<unsigned char>(s[k]);
+      int step = t.charLength[c];
+      if (step == 1 && HasClass(s[k], kChNameStop)) break;
+      k += step;
+    }
+    if (k > t.length) k = t.length;
+  }
+  *nameEnd = k;
+}
+
+bool TagNameMatches(const char* tag, int32_t tagLength, const char* wanted, size_t wantedLength,
+                    uint32_t docFlags) {
+  if (tagLength < 0 || size_t(tagLength) > wantedLength) return false;
+  if (docFlags & XR_DOC_NOCASE) {
+    for (int32_t i = 0; i < tagLength; ++i) {
+      unsigned char a = static_cast<unsigned char>(tag[i]), b = static_cast<unsigned char>(wanted[i]);
+      if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 32);
+      if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
+      if (a != b) return false;
+    }
+  } else if (std::memcmp(tag, wanted, size_t(tagLength)) != 0) {
+    return false;
+  }
+  if (size_t(tagLength) == wantedLength) return true;
+  char c = wanted[tagLength];
+  return c == ' ' || c == '=' || c == '/' || c == '[' || c == ']';
+}
+
+bool FillCharLengths(unsigned char* table) {
+  for (int c = 0; c < 256; ++c) table[c] = 1;
+  int most = int(MB_CUR_MAX);
+  if (most <= 1) return true;
+  if (most > 4) most = 4;
+  static const unsigned char kTrails[] = {0x80, 0xA0, 0x90, 0x40, 0xA1};
+  bool single = true;
+  for (int c = 0x80; c < 256; ++c) {
+    for (int n = 2; n <= most && table[c] == 1; ++n) {
+      for (unsigned char trail : kTrails) {
+        char probe[4] = {char(c), char(trail), char(trail), char(trail)};
+        std::mblen(nullptr, 0);
+        if (std::mblen(probe, size_t(n)) == n) {
+          table[c] = static_cast<unsigned char>(n);
+          single = false;
+          break;
+        }
+      }
+    }
+  }
+  std::mblen(nullptr, 0);
+  return single;
+}
