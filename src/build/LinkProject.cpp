@@ -35,15 +35,18 @@ int LinkProject(int errors, int warnings, const std::vector<std::string>& object
   const ToolchainLocation& tools = Toolchain();
   const std::string target = TargetFile(output);
   RemoveFile(target);
+  // A linker or librarian that could not be started has made no target: that is an error, not "Done".
   if (!IsLibraryOutput(output)) {
-    RunTool(LinkerCommandLine(tools.linkerPath, objects, target, linker, ListDirectory(output)), buffer, size);
+    int ran = RunTool(LinkerCommandLine(tools.linkerPath, objects, target, linker, ListDirectory(output)), buffer, size);
     errors = ParseToolBuffer(buffer, size, 1, warnings, std::string());
+    if (ran != 1 && errors == 0) errors = 1;
     const char* extra = output->Attribute("OutExtra");
     if (errors == 0 && extra && std::string(extra) == "1")
       RunTool(ConverterCommandLine(tools.toolDirectory + "ielftool.exe", output), buffer, size);
   } else {
-    RunTool(ArchiverCommandLine(tools.librarianPath, objects, target), buffer, size);
+    int ran = RunTool(ArchiverCommandLine(tools.librarianPath, objects, target), buffer, size);
     errors = ParseToolBuffer(buffer, size, 1, warnings, std::string());
+    if (ran != 1 && errors == 0) errors = 1;
   }
   RunUserCommands(configuration, kUserAfterBuild);
   return Summary(errors, warnings);

@@ -191,6 +191,21 @@ TEST_F(BuildProjectTest, StopDuringTheThirdOfFiveFilesLinksNothing) {
 }
 #endif
 
+#ifdef OSTREVIN_HAVE_RUNNER
+TEST_F(BuildProjectTest, LinkerThatCannotStartFailsTheBuild) {
+  AddSource("a.c", "int a;\n");
+  host.runTool = [](const char* cmd, const char* folder, char* buffer, int size, int* exitCode) {
+    if (!strstr(cmd, "ilinkarm")) return RunProcess(cmd, folder, buffer, size, exitCode);
+    if (buffer && size > 0) buffer[0] = 0;
+    *exitCode = -1;
+    return 0;
+  };
+  EXPECT_EQ(0, Build());
+  EXPECT_TRUE(Contains(host.output, "Linking...IAR 不正确，可能已损坏，或版本不是5.11Failed: 1 Error(s),0 Warning(s).\r\n"))
+      << host.output;
+}
+#endif
+
 TEST_F(BuildProjectTest, UserCommandsRunBeforeBuildBeforeEachCompileAndAfterBuild) {
   // Each command appends its name to the tools' log, so the log shows the order of everything.
   auto command = [&](const std::string& name) {

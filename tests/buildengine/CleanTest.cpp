@@ -69,13 +69,17 @@ bool MakeDirectoryLink(const std::string& link, const std::string& target) {
   std::string unixLink = UnixPath(link), unixTarget = UnixPath(target);
   if (unixLink.empty() || unixTarget.empty()) return false;
   RunAndWait("Z:\\bin\\ln -s \"" + unixTarget + "\" \"" + unixLink + "\"");
+  // A Unix program's process handle may be signalled before it is done: wait for the link itself.
+  for (int i = 0; i < 100 && !IsDirectoryLink(link); ++i) Sleep(50);
   return IsDirectoryLink(link);
 }
 
 void RemoveDirectoryLink(const std::string& link) {
   if (RemoveDirectoryA(link.c_str()) || !IsDirectoryLink(link)) return;
   std::string unixLink = UnixPath(link);
-  if (!unixLink.empty()) RunAndWait("Z:\\bin\\rm \"" + unixLink + "\"");
+  if (unixLink.empty()) return;
+  RunAndWait("Z:\\bin\\rm \"" + unixLink + "\"");
+  for (int i = 0; i < 100 && IsDirectoryLink(link); ++i) Sleep(50);
 }
 
 TEST_F(CleanTest, DoesNotFollowALinkOutOfTheObjectFolder) {
