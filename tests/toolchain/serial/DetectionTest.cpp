@@ -50,6 +50,7 @@ TEST_F(Detection, EachOfTheFourToolsIsRequired) {
 }
 
 TEST_F(Detection, ToolkitRootIsTheToolDirectoryLessArmBin) {
+  bool existed = GetFileAttributesA("C:\\IAR") != INVALID_FILE_ATTRIBUTES;
   MakeToolDirectory("C:\\IAR\\ARM\\bin");
   // A relative directory is taken against the current directory.
   char previous[MAX_PATH];
@@ -57,7 +58,7 @@ TEST_F(Detection, ToolkitRootIsTheToolDirectoryLessArmBin) {
   SetCurrentDirectoryA("C:\\IAR");
   bool found = CheckToolDirectory("ARM\\bin");
   SetCurrentDirectoryA(previous);
-  RemoveTree("C:\\IAR\\");
+  if (!existed) RemoveTree("C:\\IAR\\");
   ASSERT_TRUE(found);
   EXPECT_EQ(Toolchain().toolDirectory, "C:\\IAR\\ARM\\bin\\");
   EXPECT_EQ(Toolchain().toolkitRoot, "C:\\IAR\\");

@@ -12,12 +12,17 @@ namespace {
 class Macros : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Other suites keep a toolkit of their own at C:\EW: leave one that was there before.
+    existed = GetFileAttributesA("C:\\EW") != INVALID_FILE_ATTRIBUTES;
     MakeToolDirectory("C:\\EW\\ARM\\bin");
     ASSERT_TRUE(CheckToolDirectory("C:\\EW\\ARM\\bin"));
     ASSERT_EQ(Toolchain().toolkitRoot, "C:\\EW\\");
     SetProjectFile("D:\\work\\p\\p.uvproj");
   }
-  void TearDown() override { RemoveTree("C:\\EW\\"); }
+  void TearDown() override {
+    if (!existed) RemoveTree("C:\\EW\\");
+  }
+  bool existed = false;
 };
 
 TEST_F(Macros, Expand) {
