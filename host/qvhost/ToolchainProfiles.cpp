@@ -2,42 +2,30 @@
 
 #include <windows.h>
 
-#include <cstdint>
+#include "toolchain/OptionStoreTable.h"
 
 namespace {
-
-// The preferences library's table: plain cdecl functions, of which entries 0, 4, 8 and 10 are used.
-struct OptionValue {
-  const char* text;
-  uint32_t reserved;
-  void (__cdecl* release)(OptionValue*);
-};
-typedef void* (__cdecl* OpenSectionFunc)(const char* const* names, int count);
-typedef OptionValue* (__cdecl* GetValueFunc)(void* section, const char* name);
-typedef void (__cdecl* SaveAllFunc)(void);
-typedef void (__cdecl* SetValueFunc)(void* section, const char* name, const char* text);
-typedef void* const* (__cdecl* GetOptiFunc)(void);
 
 const char* const kSectionName = "ToolChain";
 const char* const kValueName = "IarArm";
 
 // The library stays loaded for the rest of the run.
-void* const* OptionStore(const std::string& exeFolder, std::string* error) {
+OptionStore* LoadOptionStore(const std::string& exeFolder, std::string* error) {
   std::string path = exeFolder + "opt\\Halvern.dll";
   HMODULE m = LoadLibraryA(path.c_str());
   if (!m) {
     *error = "cannot load the preferences library " + path;
     return nullptr;
   }
-  auto get = reinterpret_cast<GetOptiFunc>(reinterpret_cast<void*>(GetProcAddress(m, "GetOPTI")));
-  void* const* store = get ? get() : nullptr;
+  auto get = reinterpret_cast<GetOptiFunction>(reinterpret_cast<void*>(GetProcAddress(m, "GetOPTI")));
+  OptionStore* store = get ? get() : nullptr;
   if (!store) *error = path + " offers no option store (GetOPTI)";
   return store;
 }
 
-void* OpenToolchainSection(void* const* store) {
+OptionSection OpenToolchainSection(OptionStore* store) {
   const char* names[1] = {kSectionName};
-  return reinterpret_cast<OpenSectionFunc>(store[0])(names, 1);
+  return store->OpenSection(names, 1);
 }
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
@@ -77,25 +65,26 @@ std::string FormatProfiles(const std::vector<ToolchainProfile>& profiles) {
 }
 
 bool ReadProfiles(const std::string& exeFolder, std::vector<ToolchainProfile>* profiles, std::string* error) {
-  void* const* store = OptionStore(exeFolder, error);
+  OptionStore* store = LoadOptionStore(exeFolder, error);
   if (!store) return false;
-  void* section = OpenToolchainSection(store);
-  OptionValue* value = reinterpret_cast<GetValueFunc>(store[4])(section, kValueName);
+  OptionValue* value = store->GetValue(OpenToolchainSection(store), kValueName);
   std::string text;
   if (value) {
     text = value->text ? value->text : "";
-    if (value->release) value->release(value);
+    if (value->Release) value->Release(value);
   }
   *profiles = ParseProfiles(text);
   return true;
 }
 
 bool WriteProfiles(const std::string& exeFolder, const std::vector<ToolchainProfile>& profiles, std::string* error) {
-  void* const* store = OptionStore(exeFolder, error);
+  OptionStore* store = LoadOptionStore(exeFolder, error);
   if (!store) return false;
-  void* section = OpenToolchainSection(store);
   std::string text = FormatProfiles(profiles);
-  reinterpret_cast<SetValueFunc>(store[10])(section, kValueName, text.c_str());
-  reinterpret_cast<SaveAllFunc>(store[8])();
+  store->SetValue(OpenToolchainSection(store), kValueName, text.c_str());
+  if (!store->SaveAll()) {
+    *error = "the preferences library could not save the toolchain profiles";
+    return false;
+  }
   return true;
 }

@@ -1,0 +1,108 @@
+// The .qvproj file: what does not parse is refused and left as it was; what is saved keeps every
+// element, attribute and value; nothing is written when nothing changed; a failed save keeps the file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "Qvhost.h"
+
+namespace {
+
+const char* const kMinimal =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<QuorvaneHostProject version=\"1\">\n"
+    "  <Host ActiveConfiguration=\"Debug\" ToolchainProfile=\"IAR ARM\" TargetClock=\"0\"/>\n"
+    "  <QuorvaneProject>\n"
+    "    <Configurations>\n"
+    "      <Configuration Name=\"Debug\" OldName=\"Debug\" Odd=\"a&amp;b &lt;c&gt; &quot;q&quot;&#9;tab&#10;line\"/>\n"
+    "    </Configurations>\n"
+    "    <Files>\n"
+    "      <Filter Name=\"G\" Zeta=\"1\" Alpha=\"2\">\n"
+    "        <File RelativePath=\"b.c\" FileType=\"1\" Output=\"b.o\"/>\n"
+    "        <File RelativePath=\"a.c\" FileType=\"1\" Output=\"a.o\"/>\n"
+    "      </Filter>\n"
+    "    </Files>\n"
+    "  </QuorvaneProject>\n"
+    "</QuorvaneHostProject>\n";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace
+
+TEST(QvhostProjectFile, FilesThatDoNotParseAreRefusedAndLeftUntouched) {
+  std::string minimal = kMinimal;
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"cut short", minimal.substr(0, minimal.size() / 2)},
+      {"other root", Replace(minimal, "<QuorvaneHostProject version=\"1\">", "<Project version=\"1\">")},
+      {"newer version", Replace(minimal, "version=\"1\">", "version=\"2\">")},
+      {"mismatched end tag", Replace(minimal, "</Filter>", "</File>")},
+      {"text content", Replace(minimal, "<Files>", "<Files>stray")},
+      {"attribute twice", Replace(minimal, "Zeta=\"1\"", "Zeta=\"1\" Zeta=\"3\"")},
+      {"unknown entity", Replace(minimal, "&amp;b", "&nbsp;b")},
+      {"not UTF-8", Replace(minimal, "Name=\"G\"", "Name=\"\xFF\xFE\"")},
+      {"document type", Replace(minimal, "<QuorvaneHostProject", "<!DOCTYPE x [<!ENTITY e \"e\">]><QuorvaneHostProject")},
+      {"no tree", Replace(Replace(minimal, "<QuorvaneProject>", "<Other>"), "</QuorvaneProject>", "</Other>")},
+  };
+  for (const Case& c : cases) {
+    Workspace ws;
+    ws.Write("p.qvproj", c.text);
+    QvhostResult r = ws.Run({"config", "add", "Other", "-p", "p.qvproj"});
+    EXPECT_EQ(2, r.exitCode) << c.what << "\n" << r.out << r.err;
+    EXPECT_EQ(1, CountLines(r.err, "is not a valid project file")) << c.what << "\n" << r.err;
+    EXPECT_EQ(c.text, ws.Read("p.qvproj")) << c.what;
+  }
+}
+
+TEST(QvhostProjectFile, SavingKeepsElementsAttributesAndValuesInOrder) {
+  Workspace ws;
+  ws.Write("p.qvproj", kMinimal);
+  EXPECT_EQ(0, ws.Run({"config", "add", "\xB5\xF7\xCA\xD4", "-p", "p.qvproj"}).exitCode);  // 调试
+  std::string saved = ws.Read("p.qvproj");
+  for (const char* kept : {
+           "<Configuration Name=\"Debug\" OldName=\"Debug\" Odd=\"a&amp;b &lt;c&gt; &quot;q&quot;&#9;tab&#10;line\"/>",
+           "<Filter Name=\"G\" Zeta=\"1\" Alpha=\"2\">",
+           "<File RelativePath=\"b.c\" FileType=\"1\" Output=\"b.o\"/>\n        <File RelativePath=\"a.c\""})
+    EXPECT_NE(std::string::npos, saved.find(kept)) << kept << "\n" << saved;
+  EXPECT_NE(std::string::npos, saved.find("<Configuration Name=\"\xE8\xB0\x83\xE8\xAF\x95\" OldName=\"\xE8\xB0\x83\xE8\xAF\x95\""));
+  QvhostResult list = ws.Run({"config", "list", "-p", "p.qvproj"});
+  EXPECT_EQ("* Debug\n  \xB5\xF7\xCA\xD4\n", list.out);
+}
+
+TEST(QvhostProjectFile, NothingIsWrittenWhenNothingChanged) {
+  Workspace ws;
+  std::string handWritten = Replace(kMinimal, "  <Host", "\n\n    <!-- hand-written -->  <Host");
+  ws.Write("p.qvproj", handWritten);
+  EXPECT_EQ(0, ws.Run({"config", "list", "-p", "p.qvproj"}).exitCode);
+  EXPECT_EQ(0, ws.Run({"deps", "a.c", "-p", "p.qvproj"}).exitCode);
+  EXPECT_EQ(0, ws.Run({"includes", "-p", "p.qvproj"}).exitCode);
+  EXPECT_EQ(handWritten, ws.Read("p.qvproj"));
+}
+
+TEST(QvhostProjectFile, AFailedSaveKeepsThePreviousFile) {
+  Workspace ws;
+  ws.Write("p.qvproj", kMinimal);
+  // The temporary file cannot be created where a folder of its name stands.
+  CreateDirectoryA(ws.Path("p.qvproj.saving").c_str(), nullptr);
+  QvhostResult r = ws.Run({"config", "add", "Other", "-p", "p.qvproj"});
+  EXPECT_EQ(1, r.exitCode) << r.out << r.err;
+  EXPECT_EQ(1, CountLines(r.err, "the previous file was kept")) << r.err;
+  EXPECT_EQ(kMinimal, ws.Read("p.qvproj"));
+}
+
+TEST(QvhostProjectFile, UsageErrorsExitWithTwo) {
+  Workspace ws;
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {}, {"nosuch"}, {"config"}, {"config", "bogus"}, {"build", "--bogus"}, {"compile"}, {"build"}}) {
+    QvhostResult r = ws.Run(args);
+    EXPECT_EQ(2, r.exitCode) << (args.empty() ? "" : args[0]) << r.err;
+  }
+  EXPECT_EQ(0, ws.Run({"build", "--help"}).exitCode);
+}

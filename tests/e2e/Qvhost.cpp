@@ -1,0 +1,205 @@
+#include "Qvhost.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+const char* const kStage = OSTREVIN_STAGE_DIR;
+const char* const kSamples = OSTREVIN_SAMPLES_DIR;
+
+void CopyTree(const std::string& from, const std::string& to) {
+  CreateDirectoryA(to.c_str(), nullptr);
+  WIN32_FIND_DATAA data;
+  HANDLE h = FindFirstFileA((from + "\\*").c_str(), &data);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string name = data.cFileName;
+    if (name == "." || name == "..") continue;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) CopyTree(from + "\\" + name, to + "\\" + name);
+    else CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE);
+  } while (FindNextFileA(h, &data));
+  FindClose(h);
+}
+
+// One argument as the C runtime's parser reads it back.
+std::string Quote(const std::string& arg) {
+  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) return arg;
+  std::string out = "\"";
+  size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') { ++backslashes; continue; }
+    if (c == '"') out.append(backslashes * 2 + 1, '\\');
+    else out.append(backslashes, '\\');
+    backslashes = 0;
+    out += c;
+  }
+  out.append(backslashes * 2, '\\');
+  return out + "\"";
+}
+
+std::string Convert(const std::string& text, UINT from, UINT to) {
+  if (text.empty()) return text;
+  int n = MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(n, L'\0');
+  MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), &wide[0], n);
+  int m = WideCharToMultiByte(to, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string out(m, '\0');
+  WideCharToMultiByte(to, 0, wide.data(), n, &out[0], m, nullptr, nullptr);
+  return out;
+}
+
+}  // namespace
+
+std::string ToAnsi(const std::string& utf8) { return Convert(utf8, CP_UTF8, CP_ACP); }
+std::string ToUtf8(const std::string& ansi) { return Convert(ansi, CP_ACP, CP_UTF8); }
+
+int CountLines(const std::string& text, const std::string& what) {
+  int count = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (text.substr(start, end - start).find(what) != std::string::npos) ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
+struct Workspace::Running {
+  PROCESS_INFORMATION process = {};
+  HANDLE outRead = nullptr, errRead = nullptr;
+  std::string out, err;
+  CRITICAL_SECTION lock;
+  std::thread outThread, errThread;
+};
+
+Workspace::Workspace(bool withPreferences) {
+  stage_ = dir_.path() + "host\\";
+  project_ = dir_.path() + "work\\";
+  CreateDirectoryA(stage_.c_str(), nullptr);
+  CreateDirectoryA(project_.c_str(), nullptr);
+  std::string shared = kStage;
+  CopyFileA((shared + "\\qvhost.exe").c_str(), (stage_ + "qvhost.exe").c_str(), FALSE);
+  CopyFileA((shared + "\\Vantrel.dll").c_str(), (stage_ + "Vantrel.dll").c_str(), FALSE);
+  CopyTree(shared + "\\plugins", stage_ + "plugins");
+  CopyTree(shared + "\\sim", stage_ + "sim");
+  if (withPreferences) CopyTree(shared + "\\opt", stage_ + "opt");
+}
+
+void Workspace::CopySample(const std::string& name) const {
+  CopyTree(std::string(kSamples) + "\\" + name, project_.substr(0, project_.size() - 1));
+}
+
+bool Workspace::RecordToolchain() {
+  return Run({"toolchain", std::string(kStage) + "\\toolkit"}).exitCode == 0;
+}
+
+void Workspace::Write(const std::string& relative, const std::string& text) const {
+  dir_.Write("work\\" + relative, text);
+}
+
+bool Workspace::Exists(const std::string& relative) const {
+  return GetFileAttributesA(Path(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void Workspace::Touch(const std::string& relative, int secondsAhead) const {
+  HANDLE f = CreateFileA(Path(relative).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER t;
+  t.LowPart = now.dwLowDateTime;
+  t.HighPart = now.dwHighDateTime;
+  t.QuadPart += static_cast<ULONGLONG>(secondsAhead) * 10000000ULL;
+  FILETIME later = {t.LowPart, t.HighPart};
+  SetFileTime(f, nullptr, nullptr, &later);
+  CloseHandle(f);
+}
+
+void Workspace::Start(const std::vector<std::string>& args) {
+  running_ = new Running();
+  InitializeCriticalSection(&running_->lock);
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE outWrite = nullptr, errWrite = nullptr;
+  CreatePipe(&running_->outRead, &outWrite, &inherit, 0);
+  CreatePipe(&running_->errRead, &errWrite, &inherit, 0);
+  SetHandleInformation(running_->outRead, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(running_->errRead, HANDLE_FLAG_INHERIT, 0);
+  HANDLE nul = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+  std::string command = Quote(stage_ + "qvhost.exe");
+  for (const std::string& a : args) command += " " + Quote(a);
+  STARTUPINFOA si = {};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = nul;
+  si.hStdOutput = outWrite;
+  si.hStdError = errWrite;
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back(0);
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP, nullptr,
+                      project_.c_str(), &si, &running_->process))
+    running_->process = PROCESS_INFORMATION{};
+  CloseHandle(outWrite);
+  CloseHandle(errWrite);
+  CloseHandle(nul);
+  Running* r = running_;
+  auto reader = [r](HANDLE pipe, std::string* sink) {
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got) {
+      EnterCriticalSection(&r->lock);
+      sink->append(buffer, got);
+      LeaveCriticalSection(&r->lock);
+    }
+  };
+  running_->outThread = std::thread(reader, running_->outRead, &running_->out);
+  running_->errThread = std::thread(reader, running_->errRead, &running_->err);
+}
+
+QvhostResult Workspace::Wait() {
+  QvhostResult result;
+  if (!running_) return result;
+  if (running_->process.hProcess) {
+    WaitForSingleObject(running_->process.hProcess, 120000);
+    DWORD code = 0;
+    GetExitCodeProcess(running_->process.hProcess, &code);
+    result.exitCode = static_cast<int>(code);
+    CloseHandle(running_->process.hProcess);
+    CloseHandle(running_->process.hThread);
+  }
+  running_->outThread.join();
+  running_->errThread.join();
+  CloseHandle(running_->outRead);
+  CloseHandle(running_->errRead);
+  result.out = ToAnsi(running_->out);
+  result.err = ToAnsi(running_->err);
+  DeleteCriticalSection(&running_->lock);
+  delete running_;
+  running_ = nullptr;
+  return result;
+}
+
+void Workspace::Kill() {
+  if (running_ && running_->process.hProcess) TerminateProcess(running_->process.hProcess, 99);
+}
+
+bool Workspace::SendCtrlBreak() {
+  return running_ && GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, running_->process.dwProcessId);
+}
+
+std::string Workspace::PartialOutput() {
+  if (!running_) return "";
+  EnterCriticalSection(&running_->lock);
+  std::string out = running_->out;
+  LeaveCriticalSection(&running_->lock);
+  return ToAnsi(out);
+}
+
+QvhostResult Workspace::Run(const std::vector<std::string>& args) {
+  Start(args);
+  return Wait();
+}

@@ -1,0 +1,57 @@
+// Runs qvhost.exe as a process, in a workspace of its own: a private copy of the stage's host
+// programs (so its preferences and registry-free toolchain state are the test's own), the sample
+// project copied in, and the simulated toolkit of the shared stage.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+struct QvhostResult {
+  int exitCode = -1;
+  std::string out;  // standard output, in the ANSI code page (qvhost writes UTF-8 to a pipe)
+  std::string err;  // standard error, likewise
+};
+
+class Workspace {
+ public:
+  // withPreferences false leaves out opt\Halvern.dll: no toolchain profile can be found.
+  explicit Workspace(bool withPreferences = true);
+
+  // Runs qvhost with args in the project folder and waits for it.
+  QvhostResult Run(const std::vector<std::string>& args);
+  // Starts qvhost without waiting; Wait collects it.
+  void Start(const std::vector<std::string>& args);
+  QvhostResult Wait();
+  // Ends the started process at once, as a crash or a kill would.
+  void Kill();
+  // Sends Ctrl+Break to the started process (its own process group).
+  bool SendCtrlBreak();
+  // The output of the started process so far.
+  std::string PartialOutput();
+
+  // Copies samples\NAME into the project folder.
+  void CopySample(const std::string& name) const;
+  // Records the shared stage's simulated toolkit in the private host's toolchain profile.
+  bool RecordToolchain();
+
+  std::string Path(const std::string& relative) const { return project_ + relative; }
+  const std::string& ProjectFolder() const { return project_; }  // ends in "\"
+  std::string Read(const std::string& relative) const { return ReadFileText(Path(relative)); }
+  void Write(const std::string& relative, const std::string& text) const;
+  // Moves a file's last-write time forward, so that the build sees it as changed.
+  void Touch(const std::string& relative, int secondsAhead = 5) const;
+  bool Exists(const std::string& relative) const;
+
+ private:
+  TempDir dir_;
+  std::string stage_;    // the private host programs
+  std::string project_;  // the project folder
+  struct Running;
+  Running* running_ = nullptr;
+};
+
+// Lines of text that contain what.
+int CountLines(const std::string& text, const std::string& what);
+std::string ToAnsi(const std::string& utf8);
+std::string ToUtf8(const std::string& ansi);
