@@ -86,7 +86,12 @@ Workspace::Workspace(bool withPreferences) {
   CopyFileA((shared + "\\Vantrel.dll").c_str(), (stage_ + "Vantrel.dll").c_str(), FALSE);
   CopyTree(shared + "\\plugins", stage_ + "plugins");
   CopyTree(shared + "\\sim", stage_ + "sim");
-  if (withPreferences) CopyTree(shared + "\\opt", stage_ + "opt");
+  if (withPreferences) {
+    // The library only: its store (beside it) starts empty for every workspace.
+    CreateDirectoryA((stage_ + "opt").c_str(), nullptr);
+    CopyFileA((shared + "\\opt\\Halvern.dll").c_str(), (stage_ + "opt\\Halvern.dll").c_str(), FALSE);
+  }
+  SetEnvironmentVariableA("HALVERN_STORE", nullptr);
 }
 
 void Workspace::CopySample(const std::string& name) const {
