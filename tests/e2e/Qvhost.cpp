@@ -145,7 +145,7 @@ void Workspace::Start(const std::vector<std::string>& args) {
   si.hStdError = errWrite;
   std::vector<char> line(command.begin(), command.end());
   line.push_back(0);
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP, nullptr,
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                       project_.c_str(), &si, &running_->process))
     running_->process = PROCESS_INFORMATION{};
   CloseHandle(outWrite);
@@ -190,10 +190,6 @@ QvhostResult Workspace::Wait() {
 
 void Workspace::Kill() {
   if (running_ && running_->process.hProcess) TerminateProcess(running_->process.hProcess, 99);
-}
-
-bool Workspace::SendCtrlBreak() {
-  return running_ && GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, running_->process.dwProcessId);
 }
 
 std::string Workspace::PartialOutput() {

@@ -25,8 +25,6 @@ class Workspace {
   QvhostResult Wait();
   // Ends the started process at once, as a crash or a kill would.
   void Kill();
-  // Sends Ctrl+Break to the started process (its own process group).
-  bool SendCtrlBreak();
   // The output of the started process so far.
   std::string PartialOutput();
 
