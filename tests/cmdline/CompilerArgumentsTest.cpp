@@ -3,6 +3,7 @@
 #include "ProjectFixture.h"
 #include "cmdline/CompilerArguments.h"
 #include "project/Host.h"
+#include "support/MessageBoxResponder.h"
 #include "project/ProjectModel.h"
 
 namespace {
@@ -169,4 +170,16 @@ TEST_F(CompilerArguments, LocalOptimizationLevelWins) {
   // "1" there on the file, "0" and "-Om" on the group: the medium switches and "-Om".
   own->SetAttribute("state_3", "000000000001");
   EXPECT_EQ(Build(), std::string(kMediumSwitches) + tail + R"( "-Om")");
+}
+
+TEST_F(CompilerArguments, NoConfigurationShowsTheMessageAndAppendsNothing) {
+  SectionChain settings = FindEffectiveSection(file, kSecCParam);
+  Model().configurations.Clear();
+  MessageBoxResponder responder(2003);  // the OK button of style 0
+  std::string args = " \"--IDE2\"";
+  EXPECT_FALSE(BuildCompilerArguments(args, settings, "C:\\P\\Debug"));
+  const MessageBoxSeen& box = responder.First();
+  EXPECT_TRUE(box.found);
+  EXPECT_EQ(box.text, kNoConfigurationMessage);
+  EXPECT_EQ(args, " \"--IDE2\"");
 }

@@ -4,8 +4,10 @@
 #include "toolchain/Paths.h"
 #include "toolchain/Toolchain.h"
 
-// Creates an empty file (and its folders) unless it exists; other test processes may race here.
+// Creates an empty file (and its folders) unless it exists. Test processes run side by side and
+// share the prefix's drive, so a file another process is creating may be briefly held open.
 static void TouchFile(const std::string& path) {
+  if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return;
   for (size_t i = path.find('\\', 3); i != std::string::npos; i = path.find('\\', i + 1))
     CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
   HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -17,7 +19,12 @@ static void TouchFile(const std::string& path) {
 void SetToolchainRoot(const std::string& root) {
   static const char* const tools[] = {"iccarm.exe", "iasmarm.exe", "ilinkarm.exe", "iarchive.exe"};
   for (const char* tool : tools) TouchFile(root + "ARM\\bin\\" + tool);
-  ASSERT_TRUE(CheckToolDirectory(root + "ARM\\bin"));
+  bool found = CheckToolDirectory(root + "ARM\\bin");
+  for (int attempt = 0; !found && attempt < 100; ++attempt) {
+    Sleep(20);
+    found = CheckToolDirectory(root + "ARM\\bin");
+  }
+  ASSERT_TRUE(found);
   ASSERT_EQ(Toolchain().toolkitRoot, root);
 }
 
