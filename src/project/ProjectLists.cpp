@@ -1,7 +1,6 @@
 // Filling and trimming the model's lists of configurations and compilable files.
 #include "project/DependencyTable.h"
 #include "project/Host.h"
-#include "project/ProjectDirectory.h"
 #include "project/ProjectModel.h"
 #include "project/TreeWalk.h"
 
@@ -45,11 +44,10 @@ void ProjectModel::CollectConfigurations(CXmlElement* root) {
   for (CXmlElement* c = all->firstChild; c; c = c->nextSibling) configurations.AppendUnique(c);
 }
 
-void ProjectModel::CollectCompilableFiles(CXmlElement* root) {
+void ProjectModel::CollectCompilableFiles(CXmlElement* root, const std::string& projectDirectory) {
   if (!root) return;
   CXmlElement* files = root->FirstChild(kTagFiles);
   if (!files) return;
-  const std::string projectDirectory = ProjectFileDirectory();
   WalkChildren(
       files,
       [&](CXmlElement* e) {

@@ -59,17 +59,33 @@ class ProjectModel {
   std::string activeName;
   int rebuildLists = 0;
 
+  // The configuration named activeName; when none is, the last one. Null for an empty list and
+  // when an entry before the match is null or has no Name.
   CXmlElement* ActiveConfiguration() const;
+  // The first child of parent with tag whose Name (missing: "") equals activeName, or null.
   CXmlElement* FindConfigChild(const CXmlElement* parent, const char* tag) const;
+  // Excluded here: the active "FileConfig" (File) or "FilterConfig" (others) has "incBuild" 0,
+  // empty or missing. With groups: the element or any ancestor up to and including Files is.
   bool IsExcluded(const CXmlElement* element, bool withGroups) const;
+  // Excluded here, or an active IAR_AsmParam or IAR_CParam child. False for null.
   bool HasLocalSettings(const CXmlElement* element) const;
+  // Commits "LocalConfigure" "1"/"0" (by HasLocalSettings) on element and on every Filter and File
+  // below it through Filters, in tree order; the host is called for each, changed or not.
   void RefreshLocalConfigure(CXmlElement* element);
 
+  // Appends every child of the root's "Configurations" (any tag) not yet listed.
   void CollectConfigurations(CXmlElement* root);
-  void CollectCompilableFiles(CXmlElement* root);
+  // Appends, depth first through Filters, every File of a compilable "FileType" (missing: 7) below
+  // the root's "Files" that is not yet listed. Also seeds the dependency table from each source's
+  // "Header" children when it has no entry yet; projectDirectory (the "$PROJ_DIR$" directory,
+  // ending in "\") locates the sources for their dependency keys.
+  void CollectCompilableFiles(CXmlElement* root, const std::string& projectDirectory);
+  // Removes (first occurrence each) every File below group, through Filters, from compilableFiles.
   void ForgetGroupFiles(CXmlElement* group);
   CXmlElement* FilesElement() const;   // the root's "Files", root found from configurations[0]
-  void FileAdded(CXmlElement* file);    // ElementAdded for a File
+  // ElementAdded for a File: commits "FileType" (FileKind of "RelativePath") and, for sources,
+  // "Output" (ObjectName); lists sources, libraries and objects (no duplicate test).
+  void FileAdded(CXmlElement* file);
   std::string DefaultOutputName(const char* name) const;  // ".\" + activeName + "\" + name
 };
 

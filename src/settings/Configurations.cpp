@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "project/Host.h"
-#include "project/ProjectDirectory.h"
 #include "project/ProjectModel.h"
 #include "project/TreeWalk.h"
 #include "settings/Sections.h"
+#include "toolchain/Paths.h"
 #include "win32/CreateFolder.h"
 
 namespace {
@@ -153,7 +153,7 @@ void SetActiveConfiguration(CXmlElement* root, const char* name) {
   if (model.rebuildLists) {
     model.rebuildLists = 0;
     model.CollectConfigurations(root);
-    model.CollectCompilableFiles(root);
+    model.CollectCompilableFiles(root, ProjectDirectory());
   }
   model.activeName = name;
   if (CXmlElement* active = model.ActiveConfiguration())
@@ -177,7 +177,7 @@ void ProjectChanged(int code, uintptr_t argument) {
 }
 
 std::string ConfigurationFolder(const char* name) {
-  return ProjectFileDirectory() + (name ? name : "");
+  return ProjectDirectory() + (name ? name : "");
 }
 
 void CreateConfigurationFolder(const char* name) {
