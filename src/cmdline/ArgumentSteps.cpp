@@ -5,7 +5,6 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
-#include "toolchain/Paths.h"
 #include "toolchain/Toolchain.h"
 
 static const char* const kLowSwitches[] = {"--no_cse",        "--no_unroll",     "--no_inline",
