@@ -83,6 +83,8 @@ bool WriteXmlElement(const CXmlElement* e, int depth, std::string& out, std::str
 
 namespace {
 
+const size_t kMaxDepth = 1000;
+
 // A forward-only reader over the document text that knows its line and column.
 class Parser {
  public:
@@ -245,7 +247,11 @@ CXmlElement* Parser::Parse(std::string* error) {
         e->SetAttribute(attrAnsi.c_str(), valueAnsi.c_str());
       }
       if (!ok) break;
-      if (!selfClosed) open.push_back(e);
+      if (!selfClosed) {
+        // Every walk over the tree recurses, so a file cannot ask for more than this.
+        if (open.size() >= kMaxDepth) { Fail("elements nested deeper than 1000 levels"); break; }
+        open.push_back(e);
+      }
     }
     if (!open.empty() || !root) {
       if (!SkipMisc()) break;

@@ -13,5 +13,6 @@ bool WriteXmlElement(const CXmlElement* element, int depth, std::string& out, st
 
 // Parses a whole document (an optional declaration, comments, one root element). Returns the root,
 // owned by the caller, or null with *error set to "line L, column C: what is wrong". Document type
-// declarations, text content and CDATA are refused: this format never holds them.
+// declarations, text content and CDATA are refused: this format never holds them; so is nesting
+// deeper than 1000 levels, which no project has and every recursive walk would suffer from.
 CXmlElement* ParseXmlDocument(const std::string& utf8, std::string* error);

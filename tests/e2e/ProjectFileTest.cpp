@@ -31,6 +31,14 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
+// depth elements, each inside the one before.
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<a>";
+  for (int i = 0; i < depth; ++i) text += "</a>";
+  return text;
+}
+
 }  // namespace
 
 TEST(QvhostProjectFile, FilesThatDoNotParseAreRefusedAndLeftUntouched) {
@@ -49,6 +57,7 @@ TEST(QvhostProjectFile, FilesThatDoNotParseAreRefusedAndLeftUntouched) {
       {"unknown entity", Replace(minimal, "&amp;b", "&nbsp;b")},
       {"not UTF-8", Replace(minimal, "Name=\"G\"", "Name=\"\xFF\xFE\"")},
       {"document type", Replace(minimal, "<QuorvaneHostProject", "<!DOCTYPE x [<!ENTITY e \"e\">]><QuorvaneHostProject")},
+      {"nested too deep", Replace(minimal, "<Files>", "<Files>" + Nested(1200))},
       {"no tree", Replace(Replace(minimal, "<QuorvaneProject>", "<Other>"), "</QuorvaneProject>", "</Other>")},
   };
   for (const Case& c : cases) {
