@@ -17,6 +17,18 @@ std::string NormaliseLineEnds(const std::string& s) {
   return out;
 }
 
+// A console wraps at its buffer's width; the terminal around it wraps by itself, so a line is
+// handed over whole.
+void WidenConsole(HANDLE h) {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(h, &info) || info.dwSize.X >= 1024) return;
+  COORD size = {1024, info.dwSize.Y};
+  SetConsoleScreenBufferSize(h, size);
+}
+
 void Write(DWORD which, const std::string& ansi) {
   if (ansi.empty()) return;
   HANDLE h = GetStdHandle(which);
@@ -24,6 +36,7 @@ void Write(DWORD which, const std::string& ansi) {
   std::string text = NormaliseLineEnds(ansi);
   DWORD mode = 0;
   if (GetConsoleMode(h, &mode)) {
+    WidenConsole(h);
     std::wstring wide = AnsiToWide(text);
     DWORD written = 0;
     WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);

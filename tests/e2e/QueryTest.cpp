@@ -54,3 +54,11 @@ TEST_F(QvhostBlinky, CompdbRecordsEveryCompileAndRunsNothing) {
   EXPECT_FALSE(ws.Exists("Debug\\main.o"));
   EXPECT_EQ(project, ws.Read("blinky.qvproj"));
 }
+
+TEST_F(QvhostBlinky, TheProjectsDeviceGivesTheCompilerItsCore) {
+  EXPECT_RUN(0, Qv({"device", "STM32F103RB", "--core", "Cortex-M3"}));
+  EXPECT_NE(std::string::npos, ws.Read("blinky.qvproj").find("<Property Text=\"CPU=CPUTYPE(Cortex-M3)\"/>"));
+  EXPECT_EQ("device: STM32F103RB\n  CPU=CPUTYPE(Cortex-M3)\n", Qv({"device"}).out);
+  EXPECT_RUN(0, Qv({"compdb"}));
+  EXPECT_EQ(5, CountLines(ws.Read("compile_commands.json"), "\\\"--cpu\\\" \\\"Cortex-M3\\\""));
+}
