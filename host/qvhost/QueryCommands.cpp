@@ -78,7 +78,10 @@ int RunDebugInfo(const Arguments& args) {
   if (code != kExitDone) return code;
   HostSession& s = Session();
   std::unique_ptr<DebugLaunchInfo> info(new DebugLaunchInfo());
+  double clockBefore = s.document.host.targetClock;
   int complete = s.plugin->GetDebugSettings(info.get());
+  // The plug-in writes the configuration's clock into the host's double (HostContext field 5).
+  if (s.document.host.targetClock != clockBefore) s.changed = true;
   PrintLine("Debug settings of configuration " + s.ActiveName() + ": GetDebugSettings returned " +
             std::to_string(complete) + (complete ? " (complete)" : " (incomplete)"));
   char clock[40];

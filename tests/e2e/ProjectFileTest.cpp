@@ -115,3 +115,14 @@ TEST(QvhostProjectFile, UsageErrorsExitWithTwo) {
   }
   EXPECT_EQ(0, ws.Run({"build", "--help"}).exitCode);
 }
+
+TEST(QvhostProjectFile, TheTargetClockOfTheDebugSettingsIsKept) {
+  Workspace ws;
+  ws.Write("p.qvproj", kMinimal);
+  ASSERT_EQ(0, ws.Run({"config", "add", "Fast", "-p", "p.qvproj"}).exitCode);
+  ws.Write("p.qvproj", Replace(ws.Read("p.qvproj"), "<Configuration Name=\"Fast\"", "<Configuration CLK=\"72000000\" Name=\"Fast\""));
+  QvhostResult r = ws.Run({"debug-info", "--config", "Fast", "-p", "p.qvproj"});
+  EXPECT_EQ(0, r.exitCode) << r.out << r.err;
+  EXPECT_EQ(1, CountLines(r.out, "  targetClock         72000000")) << r.out;
+  EXPECT_NE(std::string::npos, ws.Read("p.qvproj").find("TargetClock=\"72000000\""));
+}
