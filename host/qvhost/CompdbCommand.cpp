@@ -43,8 +43,7 @@ int RunCompdb(const Arguments& args) {
   s.quietOutput = true;
   std::string json = "[";
   int entries = 0;
-  for (CXmlElement* file : AllFiles(s.Root())) {
-    if (!IsSourceType(FileTypeOf(file)) || IsExcludedIn(file, s.ActiveName(), nullptr)) continue;
+  for (CXmlElement* file : BuiltSources(s.Root(), s.ActiveName())) {
     s.recordedTools.clear();
     s.capturedOutput.clear();
     if (!s.plugin->CompileFile(file)) {

@@ -129,16 +129,35 @@ CXmlElement* ConfigChild(const CXmlElement* element, const std::string& configur
   return nullptr;
 }
 
+static bool ExcludedHere(const CXmlElement* e, const std::string& configuration);
+
 bool IsExcludedIn(const CXmlElement* element, const std::string& configuration, const CXmlElement** through) {
   for (const CXmlElement* e = element; e && !e->HasTag("Files"); e = e->parent) {
-    const CXmlElement* c = ConfigChild(e, configuration);
-    const char* inc = c ? c->Attribute("incBuild") : nullptr;
-    if (c && (!inc || atoi(inc) == 0)) {
+    if (ExcludedHere(e, configuration)) {
       if (through) *through = e;
       return true;
     }
   }
   return false;
+}
+
+static bool ExcludedHere(const CXmlElement* e, const std::string& configuration) {
+  const CXmlElement* c = ConfigChild(e, configuration);
+  const char* inc = c ? c->Attribute("incBuild") : nullptr;
+  return c && (!inc || atoi(inc) == 0);
+}
+
+static void CollectBuilt(CXmlElement* parent, const std::string& configuration, std::vector<CXmlElement*>& out) {
+  for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
+    if (c->HasTag("File") && IsSourceType(FileTypeOf(c)) && !ExcludedHere(c, configuration)) out.push_back(c);
+    else if (c->HasTag("Filter") && !ExcludedHere(c, configuration)) CollectBuilt(c, configuration, out);
+  }
+}
+
+std::vector<CXmlElement*> BuiltSources(CXmlElement* root, const std::string& configuration) {
+  std::vector<CXmlElement*> sources;
+  if (CXmlElement* f = FilesElement(root)) CollectBuilt(f, configuration, sources);
+  return sources;
 }
 
 bool ReplaceHeaders(CXmlElement* file, const std::vector<std::string>& headers) {

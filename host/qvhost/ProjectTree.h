@@ -31,6 +31,8 @@ std::string SourcePath(const std::string& projectDirectory, const CXmlElement* f
 // Excluded from configuration: its own or an enclosing group's FileConfig/FilterConfig for it has
 // an incBuild that reads as 0. Sets *through to the excluding element.
 bool IsExcludedIn(const CXmlElement* element, const std::string& configuration, const CXmlElement** through);
+// The sources (FileType 1, 2, 3) that configuration builds, in tree order; one walk over the tree.
+std::vector<CXmlElement*> BuiltSources(CXmlElement* root, const std::string& configuration);
 // The FileConfig (for a File) or FilterConfig (for a Filter) child for configuration, or null.
 CXmlElement* ConfigChild(const CXmlElement* element, const std::string& configuration);
 

@@ -1,5 +1,7 @@
 // file add/remove, group add/remove, exclude/include: the host edits its tree and reports each new
 // element through ElementAdded and each removal, before it happens, through ProjectChanged.
+#include <cctype>
+
 #include "Commands.h"
 #include "Console.h"
 #include "FileIO.h"
