@@ -47,6 +47,16 @@ bool IsUtf8Name(const std::string& encoding) {
 // Bytes before the first byte from 0x80 up in s[0..n).
 size_t AsciiRun(const unsigned char* s, size_t n) {
   size_t i = 0;
+  while (i + 64 <= n) {  // whole blocks first, folded into one test
+    uint64_t any = 0;
+    for (int k = 0; k < 8; ++k) {
+      uint64_t word;
+      std::memcpy(&word, s + i + 8 * k, 8);
+      any |= word;
+    }
+    if (any & 0x8080808080808080ULL) break;
+    i += 64;
+  }
   while (i + 8 <= n) {
     uint64_t word;
     std::memcpy(&word, s + i, 8);

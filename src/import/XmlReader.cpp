@@ -7,6 +7,7 @@
 
 #include "import/XmlOpenNames.h"
 #include "import/XmlScan.h"
+#include "import/XmlTags.h"
 
 namespace {
 const int32_t kMaxDocument = 0x7FFFFFF0;  // offsets are 32-bit signed
@@ -115,27 +116,27 @@ bool CXmlReader::WellFormed() const {
 // open[i]. The children of each become its following siblings under parent, in order, which in a chain
 // of last children is one splice per element. Parent fields of the moved children are put right after
 // the scan (they are not read during it), so each element is touched a constant number of times.
-void CXmlReader::CloseUnended(int32_t* open, int count, int32_t parent) {
+void CXmlReader::CloseUnended(const OpenElement* open, int count, int32_t parent) {
   if (count <= 0) return;
   bool errorInside = false;
   for (int i = 0; i < count; ++i) {
-    ElemRecord& r = Rec(open[i]);
+    ElemRecord& r = Rec(open[i].index);
     r.flagsLevel |= XR_UNENDED;
     if (r.flagsLevel & XR_ERROR_INSIDE) errorInside = true;
     r.flagsLevel &= ~XR_ERROR_INSIDE;
     r.length = r.StartTagLength();
     r.tagLengths &= 0x3FFFFF;
   }
-  int32_t last = open[count - 1];
+  int32_t last = open[count - 1].index;
   ElemRecord& innermost = Rec(last);
   if (innermost.firstChild) last = Rec(innermost.firstChild).prevSibling;
   for (int i = 0; i < count; ++i) {
-    ElemRecord& r = Rec(open[i]);
+    ElemRecord& r = Rec(open[i].index);
     int32_t first = r.firstChild;
     if (!first) continue;
     ElemRecord& f = Rec(first);
     f.flagsLevel &= ~XR_FIRST_CHILD;
-    f.prevSibling = open[i];
+    f.prevSibling = open[i].index;
     r.nextSibling = first;
     r.firstChild = 0;
   }
@@ -163,14 +164,22 @@ bool CXmlReader::Parse() {
   }
 
   // Stack of open elements: 6 entries to begin with, then twice the count plus 6.
-  int32_t* stack = nullptr;
+  OpenElement* stack = nullptr;
   int count = 0, capacity = 0;
   std::unique_ptr<XmlOpenNames> names;  // from the first end tag that does not close the innermost
   XmlNode n;
   while (indexed && t.length > 0) {
-    int type = ScanNode(t, n);
+    int type;
+    if (t.next < t.length && t.text[t.next] != '<') {
+      // Text and whitespace: nothing to index, go to the next markup.
+      t.next = SkipToMarkup(t.text, t.next + 1, t.length);
+      continue;
+    }
+    if (t.next + 1 < t.length && HasClass(t.text[t.next + 1], kChNameStart)) type = ScanStartTag(t, n, t.next);
+    else if (t.next + 1 < t.length && t.text[t.next + 1] == '/') type = ScanEndTag(t, n, t.next);
+    else type = ScanNode(t, n);
     if (type == NODE_ELEMENT) {
-      int32_t parent = count ? stack[count - 1] : 0;
+      int32_t parent = count ? stack[count - 1].index : 0;
       int32_t index = NewRecord();
       if (!index) {
         SetMessage("Out of memory");
@@ -201,84 +210,80 @@ bool CXmlReader::Parse() {
       if (n.flags & kNodeEmpty) continue;
       if (count == capacity) {
         int grown = capacity * 2 + 6;
-        void* bigger = std::realloc(stack, size_t(grown) * sizeof(int32_t));
+        void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
         if (!bigger) {
           SetMessage("Out of memory");
           Rec(0).flagsLevel |= XR_ILL_FORMED;
           break;
         }
-        stack = static_cast<int32_t*>(bigger);
+        stack = static_cast<OpenElement*>(bigger);
         capacity = grown;
       }
-      stack[count++] = index;
-      if (names) {
+      int32_t matchLength = n.matchLength;
+      if (matchLength < 0) {
         int32_t a, b;
         ReadTagName(t, n.start, &a, &b);
-        names->Add(a, b - a);
+        matchLength = b - a;
       }
+      stack[count].index = index;
+      stack[count].nameLength = matchLength;
+      ++count;
+      if (names) names->Add(n.start + 1, matchLength);
     } else if (type == NODE_END_TAG) {
       const char* wanted = t.text + n.nameStart;
       int32_t wantedLength = n.nameLength;
       int found = -1;
       if (count) {
-        int32_t a, b;
-        ReadTagName(t, Rec(stack[count - 1]).start, &a, &b);
-        if (TagNameMatches(t.text + a, b - a, wanted, size_t(wantedLength), docFlags_)) {
+        const OpenElement& top = stack[count - 1];
+        if (TagNameMatches(t.text + Rec(top.index).start + 1, top.nameLength, wanted, size_t(wantedLength),
+                           docFlags_)) {
           found = count - 1;
         } else {
           if (!names) {
             names.reset(new XmlOpenNames(t.text, docFlags_));
-            for (int i = 0; i < count; ++i) {
-              int32_t sa, sb;
-              ReadTagName(t, Rec(stack[i]).start, &sa, &sb);
-              names->Add(sa, sb - sa);
-            }
+            for (int i = 0; i < count; ++i) names->Add(Rec(stack[i].index).start + 1, stack[i].nameLength);
           }
           if (names->AnyMatch(wanted, wantedLength)) {
             for (int i = count - 2; i >= 0 && found < 0; --i) {
-              int32_t sa, sb;
-              ReadTagName(t, Rec(stack[i]).start, &sa, &sb);
-              if (TagNameMatches(t.text + sa, sb - sa, wanted, size_t(wantedLength), docFlags_)) found = i;
+              if (TagNameMatches(t.text + Rec(stack[i].index).start + 1, stack[i].nameLength, wanted,
+                                 size_t(wantedLength), docFlags_))
+                found = i;
             }
           }
         }
       }
       if (found < 0) {
         Rec(0).flagsLevel |= XR_ILL_FORMED;
-        if (count) Rec(stack[count - 1]).flagsLevel |= XR_ERROR_INSIDE;
+        if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
         SetMessage("No start tag for end tag '" + Quoted(t.text, n.nameStart, n.nameStart + n.nameLength) +
                    "' at offset " + std::to_string(n.start));
         continue;
       }
       if (found < count - 1) {
-        const ElemRecord& inner = Rec(stack[count - 1]);
+        const ElemRecord& inner = Rec(stack[count - 1].index);
         int32_t a, b;
         ReadTagName(t, inner.start, &a, &b);
         SetMessage("End tag '" + Quoted(t.text, n.nameStart, n.nameStart + n.nameLength) + "' at offset " +
                    std::to_string(n.start + 1) + " does not match start tag '" + Quoted(t.text, a, b) +
                    "' at offset " + std::to_string(inner.start));
         Rec(0).flagsLevel |= XR_ILL_FORMED;
-        CloseUnended(stack + found + 1, count - found - 1, stack[found]);
+        CloseUnended(stack + found + 1, count - found - 1, stack[found].index);
         relinked = true;
       }
-      ElemRecord& r = Rec(stack[found]);
+      ElemRecord& r = Rec(stack[found].index);
       r.length = n.start + n.length - r.start;
       r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
       if (names) {
-        for (int i = found; i < count; ++i) {
-          int32_t sa, sb;
-          ReadTagName(t, Rec(stack[i]).start, &sa, &sb);
-          names->Remove(sa, sb - sa);
-        }
+        for (int i = found; i < count; ++i) names->Remove(Rec(stack[i].index).start + 1, stack[i].nameLength);
       }
       count = found;
     } else if (type == NODE_ERROR) {
       Rec(0).flagsLevel |= XR_ILL_FORMED;
-      if (count) Rec(stack[count - 1]).flagsLevel |= XR_ERROR_INSIDE;
+      if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
       SetMessage(n.message);
     } else if (type == NODE_END) {
       if (count) {
-        const ElemRecord& inner = Rec(stack[count - 1]);
+        const ElemRecord& inner = Rec(stack[count - 1].index);
         int32_t a, b;
         ReadTagName(t, inner.start, &a, &b);
         SetMessage("Element '" + Quoted(t.text, a, b) + "' at offset " + std::to_string(inner.start) +

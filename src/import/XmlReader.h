@@ -114,7 +114,11 @@ class CXmlReader {
   bool ReserveIndex(int32_t records);
   bool GrowIndex();
   int32_t NewRecord();
-  void CloseUnended(int32_t* open, int count, int32_t parent);
+  struct OpenElement {
+    int32_t index;       // its record
+    int32_t nameLength;  // bytes of its tag name as matched, after the '<'
+  };
+  void CloseUnended(const OpenElement* open, int count, int32_t parent);
   void ResetCursor();
   bool Matches(int32_t element, const char* name, size_t nameLength) const;
   void SetMessage(const std::string& message);

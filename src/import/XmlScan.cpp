@@ -1,5 +1,7 @@
 #include "import/XmlScan.h"
 
+#include "import/XmlTags.h"
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -67,17 +69,8 @@ std::string OffsetMessage(const char* format, const char* what, int32_t offset) 
   return out;
 }
 
-// An error node: from start to the next '<' after it; scanning resumes there.
 int Error(XmlToken& t, XmlNode& n, int32_t start, const char* format, const char* what) {
-  n.type = NODE_ERROR;
-  n.start = start;
-  n.flags = 0;
-  n.message = OffsetMessage(format, what, start);
-  int32_t next = Find(t, start + 1, '<');
-  if (next < 0) next = t.length;
-  n.length = next - start;
-  t.next = next;
-  return n.type;
+  return ScanError(t, n, start, format, what);
 }
 
 int Incorrect(XmlToken& t, XmlNode& n, int32_t start, const char* what) {
@@ -94,64 +87,6 @@ int Finish(XmlToken& t, XmlNode& n, int type, int32_t start, int32_t end) {
   n.length = end - start;
   t.next = end;
   return type;
-}
-
-int ScanStartTag(XmlToken& t, XmlNode& n, int32_t p) {
-  const char* s = t.text;
-  int32_t len = t.length;
-  int32_t q = p + 1;
-  while (q < len && !HasClass(s[q], kChTagNameEnd)) ++q;
-  int32_t nameEnd = q;
-  bool afterEquals = false;
-  for (;;) {
-    int32_t run = q;
-    while (q < len && !HasClass(s[q], kChTagSpecial)) ++q;
-    if (q != run) afterEquals = false;
-    if (q >= len) return Unterminated(t, n, p, "Element tag");
-    char c = s[q];
-    if (c == '>') break;
-    if (c == '=') {
-      afterEquals = true;
-      ++q;
-    } else if (HasClass(c, kChWhite)) {
-      ++q;
-    } else if (afterEquals) {  // a quote opening a value
-      int32_t close = Find(t, q + 1, c);
-      if (close < 0) return Unterminated(t, n, p, "Element tag");
-      q = close + 1;
-      afterEquals = false;
-    } else {
-      afterEquals = false;
-      ++q;
-    }
-  }
-  if (q + 1 - p > CXmlReader::kMaxStartTag) return Error(t, n, p, "%s at offset %d too long", "Element tag");
-  n.flags = 0;
-  int32_t slash = q - 1;
-  if (slash > p && s[slash] == '/') {
-    char before = s[slash - 1];
-    if (slash == nameEnd || HasClass(before, kChWhite) || before == '"' || before == '\'')
-      n.flags = kNodeEmpty;
-  }
-  n.nameStart = p + 1;
-  n.nameLength = nameEnd - (p + 1);
-  return Finish(t, n, NODE_ELEMENT, p, q + 1);
-}
-
-int ScanEndTag(XmlToken& t, XmlNode& n, int32_t p) {
-  int32_t gt = Find(t, p + 2, '>');
-  if (gt < 0) return Unterminated(t, n, p, "Element end tag");
-  if (gt + 1 - p > CXmlReader::kMaxEndTag) return Error(t, n, p, "%s at offset %d too long", "Element end tag");
-  int32_t a = p + 2;
-  while (a < gt && HasClass(t.text[a], kChWhite)) ++a;
-  int32_t b = a;
-  while (b < gt && !HasClass(t.text[b], kChWhite)) ++b;
-  t.left = a;
-  t.right = b - 1;
-  n.nameStart = a;
-  n.nameLength = b - a;
-  n.flags = 0;
-  return Finish(t, n, NODE_END_TAG, p, gt + 1);
 }
 
 int ScanProcessingInstruction(XmlToken& t, XmlNode& n, int32_t p) {
@@ -246,12 +181,25 @@ int ScanBang(XmlToken& t, XmlNode& n, int32_t p, int32_t doctype, int32_t* end) 
 
 }  // namespace
 
+int ScanError(XmlToken& t, XmlNode& n, int32_t start, const char* format, const char* what) {
+  n.type = NODE_ERROR;
+  n.start = start;
+  n.flags = 0;
+  n.message = OffsetMessage(format, what, start);
+  int32_t next = Find(t, start + 1, '<');
+  if (next < 0) next = t.length;
+  n.length = next - start;
+  t.next = next;
+  return n.type;
+}
+
 int ScanNode(XmlToken& t, XmlNode& n) {
   const char* s = t.text;
   int32_t len = t.length;
   int32_t p = t.next;
   n.flags = 0;
   n.nameStart = n.nameLength = 0;
+  n.matchLength = -1;
   if (p >= len) return Finish(t, n, NODE_END, len, len);
   if (s[p] != '<') {
     int32_t q = p;
@@ -295,24 +243,6 @@ void ReadTagName(const XmlToken& t, int32_t lt, int32_t* nameStart, int32_t* nam
     if (k > t.length) k = t.length;
   }
   *nameEnd = k;
-}
-
-bool TagNameMatches(const char* tag, int32_t tagLength, const char* wanted, size_t wantedLength,
-                    uint32_t docFlags) {
-  if (tagLength < 0 || size_t(tagLength) > wantedLength) return false;
-  if (docFlags & XR_DOC_NOCASE) {
-    for (int32_t i = 0; i < tagLength; ++i) {
-      unsigned char a = static_cast<unsigned char>(tag[i]), b = static_cast<unsigned char>(wanted[i]);
-      if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 32);
-      if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
-      if (a != b) return false;
-    }
-  } else if (std::memcmp(tag, wanted, size_t(tagLength)) != 0) {
-    return false;
-  }
-  if (size_t(tagLength) == wantedLength) return true;
-  char c = wanted[tagLength];
-  return c == ' ' || c == '=' || c == '/' || c == '[' || c == ']';
 }
 
 bool FillCharLengths(unsigned char* table) {

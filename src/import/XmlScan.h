@@ -10,7 +10,8 @@ enum : uint8_t {
   kChNameStart = 2,   // may follow '<' in a start tag: A-Z, '_', ':', any byte from 0x61 up
   kChTagNameEnd = 4,  // ends a start tag's name: whitespace, '/', '>'
   kChTagSpecial = 8,  // matters while scanning attributes: whitespace, '>', '=', quotes
-  kChNameStop = 16    // ends a tag name being matched: whitespace, '<', '>', '=', '\', '/', '?', '!'
+  kChNameStop = 16,   // ends a tag name being matched: whitespace, '<', '>', '=', '\', '/', '?', '!'
+  kChEndNameStop = 32 // ends an end tag's name: whitespace, '>'
 };
 
 struct CharClassTable {
@@ -28,6 +29,7 @@ constexpr CharClassTable MakeCharClassTable() {
     if (white || c == '>' || c == '=' || c == '"' || c == '\'') f |= kChTagSpecial;
     if (white || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!')
       f |= kChNameStop;
+    if (white || c == '>') f |= kChEndNameStop;
     t.v[c] = f;
   }
   return t;
@@ -57,6 +59,7 @@ struct XmlNode {
   uint32_t flags = 0;         // kNodeEmpty
   int32_t nameStart = 0;      // tag name of a start tag, end tag or processing instruction,
   int32_t nameLength = 0;     // kept in place in the text
+  int32_t matchLength = -1;   // start tags: length of the name as ReadTagName reads it; -1 unknown
   std::string message;        // error nodes: what is wrong
 };
 
@@ -71,8 +74,24 @@ void ReadTagName(const XmlToken& token, int32_t lt, int32_t* nameStart, int32_t*
 
 // Whether the tag name equals the first bytes of wanted and wanted ends there or continues with
 // ' ', '=', '/', '[' or ']'. Letter case is ignored under document flag 8.
-bool TagNameMatches(const char* tag, int32_t tagLength, const char* wanted, size_t wantedLength,
-                    uint32_t docFlags);
+inline bool TagNameMatches(const char* tag, int32_t tagLength, const char* wanted, size_t wantedLength,
+                           uint32_t docFlags) {
+  if (tagLength < 0 || size_t(tagLength) > wantedLength) return false;
+  if (docFlags & 8) {
+    for (int32_t i = 0; i < tagLength; ++i) {
+      unsigned char a = static_cast<unsigned char>(tag[i]), b = static_cast<unsigned char>(wanted[i]);
+      if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 32);
+      if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
+      if (a != b) return false;
+    }
+  } else {
+    for (int32_t i = 0; i < tagLength; ++i)
+      if (tag[i] != wanted[i]) return false;
+  }
+  if (size_t(tagLength) == wantedLength) return true;
+  char c = wanted[tagLength];
+  return c == ' ' || c == '=' || c == '/' || c == '[' || c == ']';
+}
 
 // Fills the table of bytes per character for the current locale (1 everywhere in single-byte locales).
 // Returns whether every character is one byte.

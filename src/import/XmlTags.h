@@ -1,0 +1,114 @@
+// The scanner's hot paths, inline so that the element builder runs them without a call: start tags,
+// end tags and the skip over text to the next markup. Internal to the reader.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "import/XmlReader.h"
+#include "import/XmlScan.h"
+
+// An error node from start to the next '<' after it, with format ("... %s ... %d ...") filled with
+// what and start. Returns NODE_ERROR.
+int ScanError(XmlToken& t, XmlNode& n, int32_t start, const char* format, const char* what);
+
+// Offset of the first '<' at or after k, or len: eight bytes at a time.
+inline int32_t SkipToMarkup(const char* s, int32_t k, int32_t len) {
+  while (k + 8 <= len) {
+    uint64_t word;
+    std::memcpy(&word, s + k, 8);
+    uint64_t x = word ^ 0x3C3C3C3C3C3C3C3CULL;  // bytes equal to '<' become 0
+    uint64_t zero = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+    if (zero) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+      return k + (__builtin_ctzll(zero) >> 3);
+#else
+      break;
+#endif
+    }
+    k += 8;
+  }
+  while (k < len && s[k] != '<') ++k;
+  return k;
+}
+
+// A start tag at p ('<' and a name-start character).
+[[gnu::always_inline]] inline int ScanStartTag(XmlToken& t, XmlNode& n, int32_t p) {
+  const char* s = t.text;
+  int32_t len = t.length;
+  int32_t q = p + 1;
+  // The name as matched ends at the first name-stop byte, the scanner's name at the first of
+  // whitespace, '/' and '>', which are name-stop bytes too. A '\' may be a trail byte of a
+  // multibyte character: then the matched name is left to ReadTagName.
+  while (q < len && !HasClass(s[q], kChNameStop)) ++q;
+  int32_t matchLength = q - (p + 1);
+  if (q < len && s[q] == '\\' && !t.singleByte) matchLength = -1;
+  while (q < len && !HasClass(s[q], kChTagNameEnd)) ++q;
+  int32_t nameEnd = q;
+  // Quotes open a value only after '=' (whitespace may stand between); '>' inside one does not end
+  // the tag.
+  bool afterEquals = false;
+  for (;;) {
+    int32_t run = q;
+    while (q < len && !HasClass(s[q], kChTagSpecial)) ++q;
+    if (q != run) afterEquals = false;
+    if (q >= len) return ScanError(t, n, p, "%s at offset %d unterminated", "Element tag");
+    char c = s[q];
+    if (c == '>') break;
+    if (c == '=') {
+      afterEquals = true;
+      ++q;
+    } else if (HasClass(c, kChWhite)) {
+      ++q;
+    } else if (afterEquals) {
+      const void* close = std::memchr(s + q + 1, c, size_t(len - q - 1));
+      if (!close) return ScanError(t, n, p, "%s at offset %d unterminated", "Element tag");
+      q = int32_t(static_cast<const char*>(close) - s) + 1;
+      afterEquals = false;
+    } else {
+      afterEquals = false;
+      ++q;
+    }
+  }
+  if (q + 1 - p > CXmlReader::kMaxStartTag) return ScanError(t, n, p, "%s at offset %d too long", "Element tag");
+  // "/>" makes an empty element when the '/' follows the name, whitespace or a quote; otherwise it
+  // belongs to an unquoted value.
+  n.flags = 0;
+  int32_t slash = q - 1;
+  if (slash > p && s[slash] == '/') {
+    char before = s[slash - 1];
+    if (slash == nameEnd || HasClass(before, kChWhite) || before == '"' || before == '\'') n.flags = kNodeEmpty;
+  }
+  n.type = NODE_ELEMENT;
+  n.start = p;
+  n.length = q + 1 - p;
+  n.nameStart = p + 1;
+  n.nameLength = nameEnd - (p + 1);
+  n.matchLength = matchLength;
+  t.next = q + 1;
+  return NODE_ELEMENT;
+}
+
+// An end tag at p ("</"). Its name, after leading whitespace up to whitespace or '>', is also marked
+// by the token's left and right.
+inline int ScanEndTag(XmlToken& t, XmlNode& n, int32_t p) {
+  const char* s = t.text;
+  int32_t len = t.length;
+  int32_t a = p + 2;
+  while (a < len && HasClass(s[a], kChWhite)) ++a;
+  int32_t b = a;
+  while (b < len && !HasClass(s[b], kChEndNameStop)) ++b;
+  int32_t gt = b;
+  while (gt < len && s[gt] != '>') ++gt;
+  if (gt >= len) return ScanError(t, n, p, "%s at offset %d unterminated", "Element end tag");
+  if (gt + 1 - p > CXmlReader::kMaxEndTag) return ScanError(t, n, p, "%s at offset %d too long", "Element end tag");
+  t.left = a;
+  t.right = b - 1;
+  n.type = NODE_END_TAG;
+  n.start = p;
+  n.length = gt + 1 - p;
+  n.nameStart = a;
+  n.nameLength = b - a;
+  n.flags = 0;
+  t.next = gt + 1;
+  return NODE_END_TAG;
+}
