@@ -92,6 +92,19 @@ class CXmlReader {
   // current. Returns its type (NODE_LONE_END_TAG, NODE_ERROR_MASK for those), or NODE_END.
   int NextNode(int mask = 0);
 
+  // The three positions, to return to a place after a walk that may have stopped anywhere.
+  struct Cursor {
+    int32_t parent, current, child;
+  };
+  Cursor SaveCursor() const { return Cursor{parentPos_, pos_, childPos_}; }
+  void RestoreCursor(const Cursor& c) {
+    parentPos_ = c.parent;
+    pos_ = c.current;
+    childPos_ = c.child;
+    nodeType_ = pos_ ? NODE_ELEMENT : 0;
+    nodeOffset_ = nodeLength_ = 0;
+  }
+
   void SetDocFlags(uint32_t flags) { docFlags_ = flags; }
   uint32_t DocFlags() const { return docFlags_; }
 

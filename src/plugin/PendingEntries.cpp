@@ -3,4 +3,3 @@
 #include "plugin/Entries.h"
 
 int OSTREVIN_CDECL EntryEditSettings(CXmlElement*) { return 0; }
-const char* OSTREVIN_CDECL EntryImportProject(CXmlElement*, const char*) { return ""; }

@@ -1,0 +1,89 @@
+// ImportProject and the configurations pass of the .ewp conversion.
+#include "import/ProjConvert.h"
+
+#include "project/Host.h"
+#include "project/Language.h"
+#include "project/ProjectModel.h"
+#include "project/ShowMessage.h"
+#include "settings/Configurations.h"
+#include "toolchain/Paths.h"
+
+namespace {
+const char* const kWrongExtension = "请选择 .ewp 文件!";
+const char* const kCorruptChinese = "工程文件错误";
+const char* const kCorruptEnglish = "project file is corrupt";
+
+// Commits a record to the configuration's section of that tag; false when the section is missing.
+template <typename Record>
+bool CommitToSection(CXmlElement* configuration, const char* tag, const Record& record) {
+  CXmlElement* section = configuration->FirstChild(tag);
+  if (!section) return false;
+  CommitSection(section, record);
+  return true;
+}
+}  // namespace
+
+void ShowCorruptProject() { ShowMessage(Localized(kCorruptChinese, kCorruptEnglish), 0); }
+
+const char* ImportProject(CXmlElement* root, const char* path) {
+  if (!root || !path) return nullptr;
+  std::string title, extension;
+  SplitFileName(path, &title, &extension);
+  if (extension != "ewp") {
+    ShowMessage(kWrongExtension, 0);
+    return nullptr;
+  }
+  SetProjectFile(path);
+  ProjectModel& model = Model();
+  model.projectName = ProjectTitle();
+  model.rebuildLists = 0;
+  model.configurations.Clear();
+  model.compilableFiles.Clear();
+
+  CProjConvert converter(root, path);
+  if (!converter.Convert()) return nullptr;
+  if (CXmlElement* files = model.FilesElement()) model.RefreshLocalConfigure(files);
+  return model.activeName.c_str();
+}
+
+bool CProjConvert::Convert() {
+  if (!ConvertConfigurations()) return false;
+  // Every file-level section written from here on counts each of its options as set at file level.
+  records_.cparam.state_3 = "000000000000";
+  records_.asmParam.state_3 = "00000000";
+  return ConvertFiles();
+}
+
+bool CProjConvert::ConvertConfigurations() {
+  CXmlElement* configurations = Interface().HostAddElement(root_, kTagConfigurations, nullptr);
+  if (!configurations) return false;
+  CXmlReader reader;
+  if (!reader.LoadFile(path_.c_str()) || !reader.NextElement("project")) {
+    ShowCorruptProject();
+    return false;
+  }
+  while (reader.NextChild("configuration")) {
+    reader.EnterChild();
+    std::string name = reader.NextChild("name") ? reader.ChildText() : std::string();
+    if (!reader.NextChild("debug")) {
+      ShowCorruptProject();
+      return false;
+    }
+    records_.linker.DebugRelease = reader.ChildText() == "1" ? "" : "--strip";
+    if (!ReadGeneral(reader) || !ReadCompiler(reader) || !ReadAssembler(reader) || !ReadLinker(reader)) {
+      reader.LeaveElement();
+      ShowCorruptProject();
+      return false;
+    }
+    CXmlElement* configuration = Interface().HostAddElement(configurations, kTagConfiguration, name.c_str());
+    if (!configuration) return false;
+    ConfigurationAdded(configuration);
+    if (!CommitToSection(configuration, kSecCParam, records_.cparam) ||
+        !CommitToSection(configuration, kSecAsmParam, records_.asmParam) ||
+        !CommitToSection(configuration, kSecGeneral, records_.general) ||
+        !CommitToSection(configuration, kSecLinker, records_.linker))
+      return false;
+    reader.LeaveElement();
+  }
+  return true;
+}

@@ -1,0 +1,86 @@
+// Import of an IAR Embedded Workbench project file (.ewp) into the host's project tree: a
+// "Configurations" element with one "Configuration" per .ewp configuration, whose four sections
+// IAR_GENERAL, IAR_CParam, IAR_AsmParam and IAR_Linker are filled from the .ewp option blocks, and a
+// "Files" element that mirrors the .ewp groups and files as "Filter" and "File" elements with their
+// per-file sections and exclusions. Everything is written through the host's element callbacks.
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "import/XmlReader.h"
+#include "project/XmlElement.h"
+#include "settings/Sections.h"
+
+// ImportProject (entry slot +0x10): the active configuration name on success (never null), null on
+// failure. Refuses a path whose extension is not exactly "ewp" with the message "请选择 .ewp 文件!";
+// an unreadable or corrupt file shows "工程文件错误" ("project file is corrupt" in English). Elements
+// created before a failure stay in the tree.
+const char* ImportProject(CXmlElement* root, const char* path);
+
+// Option name -> its state values in file order; a later option of the same name replaces the list.
+typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;
+
+// One <option> while it is read.
+struct OptionRecord {
+  std::string name;
+  std::string version;  // read, not used
+  std::vector<std::string> states;
+};
+
+// The section records the import fills. They persist across configurations and file-level blocks:
+// what a block does not assign keeps the previous configuration's value (the default for the first).
+struct ImportRecords {
+  LinkerRecord linker = DefaultLinker();
+  CParamRecord cparam = DefaultCParam();
+  AsmParamRecord asmParam = DefaultAsmParam();
+  GeneralRecord general = DefaultGeneral();
+};
+
+class CProjConvert {
+ public:
+  CProjConvert(CXmlElement* root, const char* path) : root_(root), path_(path ? path : "") {}
+
+  // ConvertConfigurations, then the override masks switch to all '0', then ConvertFiles.
+  bool Convert();
+  bool ConvertConfigurations();  // first pass: configurations and their sections
+  bool ConvertFiles();           // second pass: groups and files
+  bool ConvertGroup(CXmlReader& reader, CXmlElement* parent);  // the selected <group>, recursively
+  bool ConvertFile(CXmlReader& reader, CXmlElement* parent);   // the selected <file>
+
+  // Every <option> of the current <data> element; stops at the first that ReadOption refuses.
+  static void ReadOptions(OptionTable& table, CXmlReader& reader);
+  // The selected <option>: its name (required), version and states (references decoded).
+  static bool ReadOption(OptionRecord& record, CXmlReader& reader);
+  // "&#xHHHH;" (four hexadecimal digits) becomes the ANSI code page's bytes of that UTF-16 unit.
+  static void DecodeHexCharRefs(std::string& text);
+  // Selects the next n children of any name; false if fewer exist.
+  static bool SkipChildren(CXmlReader& reader, int n);
+
+  // Block converters: the reader's current element is a <configuration>. Each takes its <settings>
+  // block, assigns the records, and on success leaves the block again; on failure it returns at once.
+  bool ReadGeneral(CXmlReader& reader);
+  bool ReadCompiler(CXmlReader& reader);  // with ReadOptimization
+  bool ReadAssembler(CXmlReader& reader);
+  bool ReadLinker(CXmlReader& reader);    // skips four blocks first
+  void ReadOptimization(const OptionTable& table);  // gives up quietly: Optimization unchanged
+
+  ImportRecords& records() { return records_; }
+
+ private:
+  bool ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag);
+  bool ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path);
+
+  CXmlElement* root_;
+  std::string path_;
+  ImportRecords records_;
+};
+
+// Opens the next <settings> child of the current element (its <name> must equal wanted unless wanted
+// is null) and reads its <data> into table; the reader is then inside <data>. False when a part is
+// missing or the name differs. CloseBlock leaves <data> and <settings>.
+bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table);
+void CloseBlock(CXmlReader& reader);
+
+// Shows the corrupt-file message in the current language.
+void ShowCorruptProject();

@@ -1,0 +1,143 @@
+// The files pass of the .ewp conversion: groups become "Filter", files "File", with exclusions and
+// per-file compiler or assembler sections.
+#include "import/ProjConvert.h"
+
+#include "project/Host.h"
+#include "project/ProjectModel.h"
+#include "toolchain/Paths.h"
+
+namespace {
+const char* const kAttrRelativePath = "RelativePath";
+const char* const kAttrIncBuild = "incBuild";
+const char* const kProjDirPrefix = "$PROJ_DIR$\\";
+const char* const kUnknownElement = "工程文件中出现未知符号: %s %s";
+
+// An element the .ewp grammar does not allow in a group or file: reported to the trace hook only.
+void TraceUnknownElement(const std::string& element, const std::string& owner) {
+  std::string text = kUnknownElement;
+  text.replace(text.find("%s"), 2, element);
+  text.replace(text.find("%s"), 2, owner);
+  (void)text;
+  Interface().ReservedEntry();
+}
+
+// A .ewp file name as the project tree names the file: drive paths unchanged, "$PROJ_DIR$\" paths
+// relative to the project, anything else expanded and kept only where a file exists.
+std::string ConvertFileName(const std::string& name) {
+  if (name.find(':') != std::string::npos) return name;
+  if (name.compare(0, 11, kProjDirPrefix) == 0) return name.substr(11);
+  std::string full = FullPath(ExpandPathMacros(name));
+  return !full.empty() && FileExists(full) ? full : std::string();
+}
+
+std::string LowerExtension(const std::string& path) {
+  std::string base, extension;
+  SplitFileName(path, &base, &extension);
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = char(c + 32);
+  return extension;
+}
+}  // namespace
+
+bool CProjConvert::ConvertFiles() {
+  CXmlElement* files = Interface().HostAddElement(root_, kTagFiles, nullptr);
+  if (!files) return false;
+  CXmlReader reader;
+  if (!reader.LoadFile(path_.c_str()) || !reader.NextElement("project")) {
+    ShowCorruptProject();
+    return false;
+  }
+  while (reader.NextChild()) {
+    std::string name = reader.ChildName();
+    bool ok = true;
+    if (name == "group") ok = ConvertGroup(reader, files);
+    else if (name == "file") ok = ConvertFile(reader, files);
+    if (!ok) {
+      ShowCorruptProject();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CProjConvert::ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag) {
+  reader.EnterChild();
+  while (reader.NextChild("configuration")) {
+    std::string configuration = reader.ChildText();
+    CXmlElement* exclusion = Interface().HostAddElement(owner, tag, configuration.c_str());
+    if (exclusion) CommitAttribute(exclusion, kAttrIncBuild, "");
+  }
+  reader.LeaveElement();
+  return true;
+}
+
+bool CProjConvert::ConvertGroup(CXmlReader& reader, CXmlElement* parent) {
+  reader.EnterChild();
+  if (!reader.NextChild("name")) return false;
+  std::string name = reader.ChildText();
+  CXmlElement* group = Interface().HostAddElement(parent, kTagFilter, name.c_str());
+  if (!group) return false;
+  while (reader.NextChild()) {
+    std::string child = reader.ChildName();
+    bool ok;
+    if (child == "group") ok = ConvertGroup(reader, group);
+    else if (child == "file") ok = ConvertFile(reader, group);
+    else if (child == "excluded") ok = ConvertExclusions(reader, group, kTagFilterConfig);
+    else {
+      TraceUnknownElement(child, name);
+      ok = false;
+    }
+    if (!ok) return false;
+  }
+  reader.LeaveElement();
+  return true;
+}
+
+bool CProjConvert::ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path) {
+  reader.EnterChild();
+  if (!reader.NextChild("name")) {
+    reader.LeaveElement();
+    return false;
+  }
+  std::string configuration = reader.ChildText();
+  std::string extension = LowerExtension(path);
+  // A converter that stops early may leave the reader anywhere inside the block: come back to the
+  // configuration element before leaving it.
+  CXmlReader::Cursor at = reader.SaveCursor();
+  if (extension == "c" || extension == "cpp") {
+    ReadCompiler(reader);
+    reader.RestoreCursor(at);
+    CXmlElement* section = Interface().HostAddElement(file, kSecCParam, configuration.c_str());
+    if (section) CommitSection(section, records_.cparam);
+  } else if (extension == "asm" || extension == "s") {
+    ReadAssembler(reader);
+    reader.RestoreCursor(at);
+    CXmlElement* section = Interface().HostAddElement(file, kSecAsmParam, configuration.c_str());
+    if (section) CommitSection(section, records_.asmParam);
+  }
+  reader.LeaveElement();
+  return true;
+}
+
+bool CProjConvert::ConvertFile(CXmlReader& reader, CXmlElement* parent) {
+  reader.EnterChild();
+  if (!reader.NextChild("name")) return false;
+  std::string path = ConvertFileName(reader.ChildText());
+  CXmlElement* file = Interface().HostAddElement(parent, kTagFile, path.c_str());
+  if (!file) return false;
+  CommitAttribute(file, kAttrRelativePath, ProjectRelativePath(path).c_str());
+  Model().FileAdded(file);
+  while (reader.NextChild()) {
+    std::string child = reader.ChildName();
+    bool ok;
+    if (child == "configuration") ok = ConvertFileConfiguration(reader, file, path);
+    else if (child == "excluded") ok = ConvertExclusions(reader, file, kTagFileConfig);
+    else {
+      TraceUnknownElement(child, path);
+      ok = false;
+    }
+    if (!ok) return false;
+  }
+  reader.LeaveElement();
+  return true;
+}
