@@ -255,7 +255,12 @@ int main(int argc, char** argv) {
     Generate(projects.back(), plugin, context, files);
     Measure full = TimeBuild(plugin, 1);
     Report("full", files, full);
+    // The no-op build three times; the fastest is the steady state.
     Measure noop = TimeBuild(plugin, 0);
+    for (int i = 0; i < 2; ++i) {
+      Measure again = TimeBuild(plugin, 0);
+      if (again.wall - again.tools - again.host < noop.wall - noop.tools - noop.host) noop = again;
+    }
     Report("no-op", files, noop);
     if (noop.runs != 1) printf("       the no-op build ran %d tools (expected the link only)\n", noop.runs);
     if (full.failures || noop.failures)

@@ -24,28 +24,28 @@ const char* const kFlagAsModify = "asModify";
 
 static const char* Text(const char* value) { return value ? value : ""; }
 
-bool CFileTimes::LastWrite(const std::string& path, uint64_t* time) {
-  auto it = known_.find(path);
+bool CHeaderTimes::LastWrite(const std::string& projectDirectory, const std::string& header, uint64_t* time) {
+  auto it = known_.find(header);
   if (it == known_.end()) {
     Entry e = {false, 0};
-    e.exists = ::LastWriteTime(path.c_str(), &e.time);
-    it = known_.emplace(path, e).first;
+    e.exists = LastWriteTime(JoinProjectPath(projectDirectory, header).c_str(), &e.time);
+    it = known_.emplace(header, e).first;
   }
   if (it->second.exists) *time = it->second.time;
   return it->second.exists;
 }
 
-bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CFileTimes* times) {
-  CFileTimes local;
+bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CHeaderTimes* times) {
+  CHeaderTimes local;
   if (!times) times = &local;
-  const std::string projectDirectory = ProjectDirectory();
+  const std::string& projectDirectory = ProjectDirectory();
   const std::string source = JoinProjectPath(projectDirectory, Text(file->Attribute("RelativePath")));
   uint64_t newest = 0;
   if (!LastWriteTime(source.c_str(), &newest)) return false;
   if (const HeaderSet* headers = Dependencies().Find(DependencyKey(source.c_str()))) {
     for (const std::string& header : *headers) {
       uint64_t t = 0;
-      if (times->LastWrite(JoinProjectPath(projectDirectory, header), &t) && t > newest) newest = t;
+      if (times->LastWrite(projectDirectory, header, &t) && t > newest) newest = t;
     }
   }
   uint64_t object = 0;
@@ -137,7 +137,7 @@ int BuildProject(int rebuild) {
   ElementList flagged;
   std::vector<std::string> objects;
   CExclusions exclusions(model);
-  CFileTimes times;
+  CHeaderTimes times;
   for (CXmlElement* file : model.compilableFiles) {
     if (StopRequested) return Stopped();
     if (exclusions.Excluded(file)) continue;

@@ -16,12 +16,12 @@ const size_t kBuildBufferSize = 81920;
 extern const char* const kFlagCModify;   // "cModify": C/C++ settings changed
 extern const char* const kFlagAsModify;  // "asModify": assembler settings changed
 
-// Last-write times of the files one build looks at, each read once per build (a header shared
-// by many sources is not read again for each of them).
-class CFileTimes {
+// Last-write times of the headers one build looks at, each read once per build (a header shared by
+// many sources is not looked up again for each of them). Keyed by the header as recorded.
+class CHeaderTimes {
  public:
-  // False when no file exists at path.
-  bool LastWrite(const std::string& path, uint64_t* time);
+  // False when no file exists at JoinProjectPath(projectDirectory, header).
+  bool LastWrite(const std::string& projectDirectory, const std::string& header, uint64_t* time);
 
  private:
   struct Entry {
@@ -34,7 +34,7 @@ class CFileTimes {
 // The date test of a source: true when its object (objectDirectory + "\" + "Output") is missing, or
 // when the source or one of its recorded headers is newer than the object. A missing source counts
 // as up to date. times may be null (no reuse across calls).
-bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CFileTimes* times = nullptr);
+bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CHeaderTimes* times = nullptr);
 
 // The element itself or its nearest ancestor whose integer attribute name is 1; null when none.
 CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name);

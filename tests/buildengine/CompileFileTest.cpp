@@ -1,6 +1,9 @@
 #include <windows.h>
 
 #include "BuildFixture.h"
+#ifdef OSTREVIN_HAVE_RUNNER
+#include "runner/ProcessRunner.h"
+#endif
 #include "support/MessageBoxResponder.h"
 #include "ui/MessageBox.h"
 
@@ -44,6 +47,43 @@ TEST_F(CompileFileTest, AssemblerErrorsCountWithTheSourcePosition) {
   EXPECT_TRUE(Contains(host.output, "Assembling start.s \r\n" + Path("start.s") + "(2): bad operand"))
       << host.output;
   EXPECT_EQ("Result: 1 Error(s),0 Warning(s).\r\n", host.calls.back().text);
+}
+
+#ifdef OSTREVIN_HAVE_RUNNER
+TEST_F(CompileFileTest, StopDuringTheCompileKeepsTheRecordedHeaders) {
+  dir.Write("a.h", "\n");
+  dir.Write("b.h", "\n");
+  CXmlElement* main = AddSource("main.c", "#include \"a.h\"\n");
+  ASSERT_EQ(1, host.plugin->CompileFile(main));
+  dir.Write("main.c", "#include \"b.h\"\n// sim: warning W1 first\n// sim: warning W2 second\n");
+  PluginInterface* plugin = host.plugin;
+  host.runTool = [plugin](const char* cmd, const char* folder, char* buffer, int size, int* exitCode) {
+    plugin->StopBuild();
+    return RunProcess(cmd, folder, buffer, size, exitCode);
+  };
+  host.ClearCalls();
+  ASSERT_EQ(1, host.plugin->CompileFile(main));
+  // The first warning is counted but not written; the parse ends there.
+  EXPECT_EQ("Compiling main.c \r\nResult: 0 Error(s),1 Warning(s).\r\nStop by user .", host.output);
+  char item[MAX_PATH];
+  ASSERT_EQ(1, host.plugin->EnumFileDependencies(Path("main.c").c_str(), item, sizeof item, 1));
+  EXPECT_STREQ("a.h", item);
+  EXPECT_EQ(0, host.plugin->EnumFileDependencies(nullptr, item, sizeof item, 0));
+}
+#endif
+
+TEST_F(CompileFileTest, OutputLongerThanTheBufferIsCutThere) {
+  std::string text;
+  for (int i = 0; i < 1500; ++i) text += "// sim: warning W" + std::to_string(i) + " a warning that takes some room in the output\n";
+  CXmlElement* big = AddSource("big.c", text);
+  ASSERT_EQ(1, host.plugin->CompileFile(big));
+  int lines = 0;
+  for (const HostCall& c : host.CallsNamed("HostWriteOutput"))
+    if (c.text.find("Warning[") != std::string::npos) ++lines;
+  EXPECT_GT(lines, 0);
+  EXPECT_LT(lines, 1500);
+  // What was counted is exactly what was written.
+  EXPECT_EQ("Result: 0 Error(s)," + std::to_string(lines) + " Warning(s).\r\n", host.calls.back().text);
 }
 
 TEST_F(CompileFileTest, RefusesWhatIsNotASource) {
