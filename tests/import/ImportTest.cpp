@@ -1,0 +1,254 @@
+// ImportProject through the real boundary: the tree an import builds, and its failures.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "support/MessageBoxResponder.h"
+#include "support/RecordingHost.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const int kOkButton = 2003;  // the middle button of an OK box
+
+std::string Fixture(const char* name) { return ReadFileText(std::string(OSTREVIN_IMPORT_FIXTURES) + name); }
+
+// The text with the first occurrence of from replaced; the test fails when from is absent.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The subtree as lines of tag and attributes, indented by depth.
+void Dump(const CXmlElement* e, int depth, std::string& out) {
+  out += std::string(size_t(depth) * 2, ' ') + e->Tag() + " " + AttributeText(e) + "\n";
+  for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) Dump(c, depth + 1, out);
+}
+std::string Dump(const CXmlElement* e) {
+  std::string out;
+  if (e) Dump(e, 0, out);
+  return out;
+}
+std::string ChildTags(const CXmlElement* e) {
+  std::string out;
+  for (const CXmlElement* c = e ? e->firstChild : nullptr; c; c = c->nextSibling) out += std::string(c->Tag()) + ",";
+  return out;
+}
+
+struct Outcome {
+  const char* result;
+  std::string message;  // "" when no box appeared
+};
+
+class ImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host.loaded());
+    host.root = new CXmlElement("QuorvaneProject");  // the host's empty project root
+    ASSERT_EQ(host.Initialize(dir / "host.qvproj"), 1);
+  }
+
+  // Imports path; answers a message box if one appears (waiting up to waitMs for it).
+  Outcome Import(const std::string& path, DWORD waitMs = 20000) {
+    MessageBoxResponder responder(kOkButton, waitMs);
+    const char* result = host.plugin->ImportProject(host.root, path.c_str());
+    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    return {result, seen.empty() ? std::string() : seen.front().text};
+  }
+
+  CXmlElement* Configuration(const char* name) {
+    CXmlElement* all = host.root->FirstChild("Configurations");
+    for (CXmlElement* c = all ? all->firstChild : nullptr; c; c = c->nextSibling)
+      if (c->Attribute("Name") && std::string(c->Attribute("Name")) == name) return c;
+    return nullptr;
+  }
+  std::string Section(const char* configuration, const char* tag) {
+    CXmlElement* c = Configuration(configuration);
+    return c && c->FirstChild(tag) ? AttributeText(c->FirstChild(tag)) : "<missing>";
+  }
+
+  TempDir dir;
+  RecordingHost host;
+};
+
+const char* const kSevenSections = "IAR_CParam,IAR_AsmParam,IAR_GENERAL,IAR_Linker,IAR_Debug,IAR_Output,IAR_User,";
+
+TEST_F(ImportTest, ConfigurationsGetEveryMappedValueAndCarryOverWhatTheirBlocksLeaveOut) {
+  std::string path = dir.Write("project.ewp", Fixture("two-configurations.ewp"));
+  dir.Write("config\\app.icf", "define symbol x = 1;\n");
+  host.plugin->SetActiveConfiguration(host.root, "Debug");
+  Outcome outcome = Import(path, 1000);
+  ASSERT_NE(outcome.result, nullptr);
+  EXPECT_STREQ(outcome.result, "Debug");
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(ChildTags(host.root), "Configurations,Files,");
+  EXPECT_EQ(ChildTags(host.root->FirstChild("Configurations")), "Configuration,Configuration,");
+
+  const std::string icf = dir.path() + "config\\app.icf";
+  EXPECT_EQ(ChildTags(Configuration("Debug")), kSevenSections);
+  EXPECT_EQ(AttributeText(Configuration("Debug")), "Name=Debug;OldName=Debug;");
+  EXPECT_EQ(Section("Debug", "IAR_GENERAL"), "EndianMode=big;Library=$TOOLKIT_DIR$\\INC\\MyConfig.h;Fpu=VFP9-S;");
+  EXPECT_EQ(Section("Debug", "IAR_CParam"),
+            "List=;ListAsm=;MultitypeSupport=--enable_multibytes;Language=--eec++;"
+            "RequirePrototypes=--require_prototypes;CharSignedUnsigned=--char_is_signed;"
+            "LanguageConformance=--strict_ansi;Interwork=;CpuMode=arm;Optimization=-Ohz;DebugRelease=--debug;"
+            "EnRemark=--remarks;StandInclude=;WarnAsErr=--warnings_are_errors;DiagSuppress=Pa050,Pe111;"
+            "DiagRemark=Pe1;DiagWarn=Pe2;DiagErr=Pe3;Define=A=1 B;"
+            "UserCmd=--no_wrap_diagnostics --x=\xD6\xD0;"  // &#x4E2D; in the ANSI code page 936
+            "Dir=$PROJ_DIR$\\inc;$PROJ_DIR$\\..\\lib;state_3=111111111111;");
+  EXPECT_EQ(Section("Debug", "IAR_AsmParam"),
+            "StandInclude=;DebugInfo=;CaseSensitive=-s-;Multibyte=-n;MacroQuote=-M[];AlterRigstName=;"
+            "TabSpacing=-t4;Warning=-w-;MaxError=-E50;Define=X Y=2;Dir=$PROJ_DIR$\\inc;UserCmd=-a -b;"
+            "OutputList=1;state_3=11111111;");
+  EXPECT_EQ(Section("Debug", "IAR_Linker"),
+            "Config=" + icf + ";Entry=Reset_Handler;Semihosting=;Define=A=1\r\nB=2;KeepSymbol=k1;"
+            "Image=--image_input=$PROJ_DIR$\\logo.bin,logo,.rodata,4;DebugRelease=;EnableRemark=--remarks;"
+            "WarAsErr=--warnings_are_errors;AutoLibrary=--no_library_search;UseCmd=--x --y;"
+            "ExtraLibrary=$PROJ_DIR$\\lib\\a.a;ConfigDefine=S=1\r\nT=2;Map=1;"
+            "Log=initialization,modules,sections,veneers;");
+  EXPECT_EQ(Configuration("Debug")->FirstChild("IAR_Output")->Attribute("OutName"), std::string("0,.\\Debug\\project"));
+
+  // Release: the alternative option names; what its blocks leave out keeps Debug's values
+  // (Optimization, Config, Image, AutoLibrary, UseCmd).
+  EXPECT_EQ(ChildTags(Configuration("Release")), kSevenSections);
+  EXPECT_EQ(Section("Release", "IAR_GENERAL"), "EndianMode=little;Library=ARM\\INC\\DLib_Config_Normal.h;Fpu=VFPv1;");
+  EXPECT_EQ(Section("Release", "IAR_CParam"),
+            "List=;ListAsm=;MultitypeSupport=;Language=--ec++;RequirePrototypes=;CharSignedUnsigned=;"
+            "LanguageConformance=;Interwork=--interwork;CpuMode=thumb;Optimization=-Ohz;DebugRelease=;"
+            "EnRemark=;StandInclude=ARM\\INC;WarnAsErr=;DiagSuppress=;DiagRemark=;DiagWarn=;DiagErr=;"
+            "Define=A=1 ;UserCmd=;Dir=$PROJ_DIR$\\inc;state_3=111111111111;");
+  EXPECT_EQ(Section("Release", "IAR_AsmParam"),
+            "StandInclude=ARM\\INC;DebugInfo=-r;CaseSensitive=-s+;Multibyte=;MacroQuote=-M{};AlterRigstName=-j;"
+            "TabSpacing=-t8;Warning=-w+;MaxError=;Define=;Dir=;UserCmd=;OutputList=0;state_3=11111111;");
+  EXPECT_EQ(Section("Release", "IAR_Linker"),
+            "Config=" + icf + ";Entry=__iar_program_start;Semihosting=--semihosting;Define=;KeepSymbol=;"
+            "Image=--image_input=$PROJ_DIR$\\logo.bin,logo,.rodata,4;DebugRelease=--strip;EnableRemark=;"
+            "WarAsErr=;AutoLibrary=--no_library_search;UseCmd=--x --y;"
+            "ExtraLibrary=$PROJ_DIR$\\lib\\b.a;$PROJ_DIR$\\lib\\c.a;ConfigDefine=;Map=0;Log=;");
+}
+
+TEST_F(ImportTest, GroupsAndFilesBecomeFiltersAndFilesWithTheirSectionsAndExclusions) {
+  std::string path = dir.Write("project.ewp", Fixture("two-configurations.ewp"));
+  host.plugin->SetActiveConfiguration(host.root, "Debug");
+  ASSERT_NE(Import(path, 1000).result, nullptr);
+  // main.c's block stops at its first missing option: what it assigned before is written over the
+  // values the last configuration (Release) left. board.h gets no section; boot.s a full one.
+  const std::string mainSection =
+      "Name=Debug;List=;ListAsm=;MultitypeSupport=--enable_multibytes;Language=;RequirePrototypes=;"
+      "CharSignedUnsigned=;LanguageConformance=;Interwork=--interwork;CpuMode=thumb;Optimization=-Ohz;"
+      "DebugRelease=;EnRemark=;StandInclude=ARM\\INC;WarnAsErr=;DiagSuppress=;DiagRemark=;DiagWarn=;"
+      "DiagErr=;Define=A=1 ;UserCmd=;Dir=$PROJ_DIR$\\inc;state_3=000000000000;";
+  const std::string bootSection =
+      "Name=Release;StandInclude=;DebugInfo=;CaseSensitive=-s-;Multibyte=-n;MacroQuote=-M();AlterRigstName=;"
+      "TabSpacing=-t2;Warning=-w-;MaxError=-E9;Define=BOOT;Dir=;UserCmd=;OutputList=1;state_3=00000000;";
+  const std::string expected =
+      "Files LocalConfigure=0;\n"
+      "  Filter Name=App;LocalConfigure=0;\n"
+      "    File Name=src\\main.c;RelativePath=src\\main.c;FileType=1;Output=main.o;LocalConfigure=1;\n"
+      "      IAR_CParam " + mainSection + "\n"
+      "    Filter Name=Startup;LocalConfigure=1;\n"
+      "      FilterConfig Name=Debug;incBuild=;\n"
+      "      FilterConfig Name=Release;incBuild=;\n"
+      "      File Name=startup\\boot.s;RelativePath=startup\\boot.s;FileType=2;Output=boot.o;LocalConfigure=0;\n"
+      "        IAR_AsmParam " + bootSection + "\n"
+      "        FileConfig Name=Release;incBuild=;\n"
+      "    File Name=inc\\board.h;RelativePath=inc\\board.h;FileType=4;LocalConfigure=0;\n"
+      "  File Name=C:\\vendor\\vendor.a;RelativePath=C:\\vendor\\vendor.a;FileType=10;LocalConfigure=0;\n"
+      "  File Name=;RelativePath=;FileType=7;LocalConfigure=0;\n"  // under $TOOLKIT_DIR$, not there
+      "  File Name=..\\shared\\util.cpp;RelativePath=..\\shared\\util.cpp;FileType=3;Output=util.o;"
+      "LocalConfigure=0;\n";
+  EXPECT_EQ(Dump(host.root->FirstChild("Files")), expected);
+}
+
+TEST_F(ImportTest, LocalConfigureMarksFollowTheActiveConfiguration) {
+  std::string path = dir.Write("project.ewp", Fixture("two-configurations.ewp"));
+  host.plugin->SetActiveConfiguration(host.root, "Release");
+  Outcome outcome = Import(path, 1000);
+  ASSERT_NE(outcome.result, nullptr);
+  EXPECT_STREQ(outcome.result, "Release");
+  CXmlElement* app = host.root->FirstChild("Files")->FirstChild("Filter");
+  CXmlElement* startup = app->FirstChild("Filter");
+  EXPECT_STREQ(app->FirstChild("File")->Attribute("LocalConfigure"), "0");  // main.c: Debug only
+  EXPECT_STREQ(startup->Attribute("LocalConfigure"), "1");
+  EXPECT_STREQ(startup->FirstChild("File")->Attribute("LocalConfigure"), "1");  // boot.s: Release
+}
+
+TEST_F(ImportTest, EncodingDeclarationIsOptional) {
+  std::string text = Replaced(Fixture("two-configurations.ewp"), "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n", "");
+  ASSERT_NE(Import(dir.Write("project.ewp", text), 1000).result, nullptr);
+  EXPECT_EQ(ChildTags(host.root->FirstChild("Configurations")), "Configuration,Configuration,");
+}
+
+struct FailureCase {
+  const char* label;
+  const char* file;          // written to the temporary folder unless text is null
+  std::string text;
+  const char* refusedTag;    // the host refuses to create this tag; null: none
+  const char* message;       // the message box text; "" for none
+  const char* tree;          // ChildTags of the root after the import
+  int configurations;        // Configuration elements left in place
+};
+
+TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
+  const std::string good = Fixture("two-configurations.ewp");
+  const char* const corrupt = "工程文件错误";
+  const char* const wrongExtension = "请选择 .ewp 文件!";
+  const FailureCase cases[] = {
+      {"capital extension", "project.EWP", good, nullptr, wrongExtension, "", 0},
+      {"no extension", "project", good, nullptr, wrongExtension, "", 0},
+      {"missing file", "absent.ewp", std::string(), nullptr, corrupt, "Configurations,", 0},
+      {"not well formed", "p.ewp", "<project><configuration></project>", nullptr, corrupt, "Configurations,", 0},
+      {"no project element", "p.ewp", "<workspace/>", nullptr, corrupt, "Configurations,", 0},
+      {"configuration without debug", "p.ewp", Replaced(good, "<debug>0</debug>", "<debugger>0</debugger>"),
+       nullptr, corrupt, "Configurations,", 1},
+      {"macro characters 4", "p.ewp",
+       Replaced(good, "<name>MacroChars</name>\n          <state>3</state>", "<name>MacroChars</name><state>4</state>"),
+       nullptr, corrupt, "Configurations,", 1},
+      {"unknown element in a group", "p.ewp", Replaced(good, "<name>Startup</name>", "<name>Startup</name><note/>"),
+       nullptr, corrupt, "Configurations,Files,", 2},
+      {"group without name", "p.ewp", Replaced(good, "<name>App</name>", "<title>App</title>"), nullptr, corrupt,
+       "Configurations,Files,", 2},
+      {"file without name", "p.ewp", Replaced(good, "<name>C:\\vendor\\vendor.a</name>", ""), nullptr, corrupt,
+       "Configurations,Files,", 2},
+      {"host refuses Filter", "p.ewp", good, "Filter", corrupt, "Configurations,Files,", 2},
+      {"host refuses File", "p.ewp", good, "File", corrupt, "Configurations,Files,", 2},
+      {"host refuses Configurations", "p.ewp", good, "Configurations", "", "", 0},
+      {"host refuses Configuration", "p.ewp", good, "Configuration", "", "Configurations,", 0},
+      {"host refuses a section", "p.ewp", good, "IAR_Linker", "", "Configurations,", 1},
+      {"host refuses Files", "p.ewp", good, "Files", "", "Configurations,", 2},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    RecordingHost other;
+    ASSERT_TRUE(other.loaded());
+    other.root = new CXmlElement("QuorvaneProject");
+    TempDir folder;
+    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    std::string path = c.text.empty() ? folder / c.file : folder.Write(c.file, c.text);
+    std::string refused = c.refusedTag ? c.refusedTag : "";
+    other.failAdd = [&](CXmlElement*, const char* tag) { return tag && refused == tag; };
+    MessageBoxResponder responder(kOkButton, *c.message ? 20000 : 1000);
+    const char* result = other.plugin->ImportProject(other.root, path.c_str());
+    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(seen.empty() ? std::string() : seen.front().text, c.message);
+    EXPECT_EQ(seen.size(), *c.message ? 1u : 0u);
+    EXPECT_EQ(ChildTags(other.root), c.tree);
+    CXmlElement* configurations = other.root->FirstChild("Configurations");
+    int count = 0;
+    for (CXmlElement* e = configurations ? configurations->firstChild : nullptr; e; e = e->nextSibling) ++count;
+    EXPECT_EQ(count, c.configurations);
+  }
+}
+
+TEST_F(ImportTest, NullArgumentsReturnNullWithoutMessage) {
+  EXPECT_EQ(host.plugin->ImportProject(nullptr, "x.ewp"), nullptr);
+  EXPECT_EQ(host.plugin->ImportProject(host.root, nullptr), nullptr);
+  EXPECT_TRUE(host.calls.empty());
+}
+
+}  // namespace
