@@ -30,7 +30,11 @@ BOOL WINAPI OnCtrlC(DWORD event) {
   InterlockedExchange(&g_stopped, 1);
   PluginInterface* plugin = Session().plugin;
   if (plugin) plugin->StopBuild();
-  StopRunningTool();
+  // No tool starts after this (RunTool); one that was starting just now is ended as soon as it runs.
+  for (int i = 0; g_guarded && i < 3000; ++i) {
+    StopRunningTool();
+    Sleep(20);
+  }
   return TRUE;
 }
 

@@ -8,7 +8,8 @@ void KeepDialogsOffScreen();
 
 // Ctrl+C or Ctrl+Break while an entry point that runs tools is active (StopGuard) asks the plug-in to
 // stop (StopBuild) and ends the running tool; the build then ends cleanly and the project is saved.
-// A second Ctrl+C, or one outside a build, ends qvhost the usual way.
+// No tool starts after it, and one that was just starting is ended too. A second Ctrl+C, or one
+// outside a build, ends qvhost the usual way.
 void InstallCtrlCHandler();
 class StopGuard {
  public:
