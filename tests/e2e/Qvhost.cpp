@@ -1,6 +1,7 @@
 #include "Qvhost.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <thread>
@@ -72,6 +73,7 @@ struct Workspace::Running {
   PROCESS_INFORMATION process = {};
   HANDLE outRead = nullptr, errRead = nullptr;
   std::string out, err;
+  volatile LONG exited = 0;  // the process has ended: read what is in the pipes, then stop
   CRITICAL_SECTION lock;
   std::thread outThread, errThread;
 };
@@ -152,10 +154,18 @@ void Workspace::Start(const std::vector<std::string>& args) {
   CloseHandle(errWrite);
   CloseHandle(nul);
   Running* r = running_;
+  // Polls rather than blocks: a tool that outlives a killed qvhost may hold the pipes open.
   auto reader = [r](HANDLE pipe, std::string* sink) {
     char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got) {
+    for (;;) {
+      DWORD available = 0, got = 0;
+      if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) return;  // every writer is gone
+      if (available == 0) {
+        if (r->exited) return;
+        Sleep(5);
+        continue;
+      }
+      if (!ReadFile(pipe, buffer, available < sizeof buffer ? available : sizeof buffer, &got, nullptr) || !got) return;
       EnterCriticalSection(&r->lock);
       sink->append(buffer, got);
       LeaveCriticalSection(&r->lock);
@@ -176,6 +186,7 @@ QvhostResult Workspace::Wait() {
     CloseHandle(running_->process.hProcess);
     CloseHandle(running_->process.hThread);
   }
+  InterlockedExchange(&running_->exited, 1);
   running_->outThread.join();
   running_->errThread.join();
   CloseHandle(running_->outRead);
@@ -189,7 +200,29 @@ QvhostResult Workspace::Wait() {
 }
 
 void Workspace::Kill() {
-  if (running_ && running_->process.hProcess) TerminateProcess(running_->process.hProcess, 99);
+  if (!running_ || !running_->process.hProcess) return;
+  // The tools it runs go first, so that none outlives it in the workspace.
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  if (snapshot != INVALID_HANDLE_VALUE && Process32First(snapshot, &entry)) {
+    do {
+      if (entry.th32ParentProcessID != running_->process.dwProcessId) continue;
+      HANDLE child = OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID);
+      if (child) {
+        TerminateProcess(child, 99);
+        CloseHandle(child);
+      }
+    } while (Process32Next(snapshot, &entry));
+  }
+  if (snapshot != INVALID_HANDLE_VALUE) CloseHandle(snapshot);
+  TerminateProcess(running_->process.hProcess, 99);
+}
+
+Workspace::~Workspace() {
+  if (!running_) return;
+  Kill();
+  Wait();
 }
 
 std::string Workspace::PartialOutput() {
@@ -203,4 +236,14 @@ std::string Workspace::PartialOutput() {
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {
   Start(args);
   return Wait();
+}
+
+bool MakeSlowProject(Workspace& ws) {
+  ws.Write("p.qvproj",
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuorvaneHostProject version=\"1\">\n"
+           "  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>\n</QuorvaneHostProject>\n");
+  ws.Write("src\\quick.c", "int quick;\n");
+  ws.Write("src\\slow.c", "// sim: sleep 8000\nint slow;\n");
+  return ws.Run({"config", "add", "Debug"}).exitCode == 0 && ws.Run({"file", "add", "src/quick.c"}).exitCode == 0 &&
+         ws.Run({"file", "add", "src/slow.c"}).exitCode == 0;
 }

@@ -17,6 +17,7 @@ class Workspace {
  public:
   // withPreferences false leaves out opt\Halvern.dll: no toolchain profile can be found.
   explicit Workspace(bool withPreferences = true);
+  ~Workspace();  // ends a started process that was not waited for
 
   // Runs qvhost with args in the project folder and waits for it.
   QvhostResult Run(const std::vector<std::string>& args);
@@ -48,6 +49,10 @@ class Workspace {
   struct Running;
   Running* running_ = nullptr;
 };
+
+// A project made with qvhost's own commands in ws: p.qvproj with the configuration Debug and two
+// sources, src\quick.c and src\slow.c (whose compile takes 8 seconds). False when a step failed.
+bool MakeSlowProject(Workspace& ws);
 
 // Lines of text that contain what.
 int CountLines(const std::string& text, const std::string& what);
