@@ -1,5 +1,6 @@
 // build, rebuild, compile, clean.
 #include "Commands.h"
+#include "Console.h"
 #include "ConsoleGuards.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
@@ -50,5 +51,6 @@ int RunClean(const Arguments& args) {
   int code = OpenProjectRun(args);
   if (code != kExitDone) return code;
   Session().plugin->CleanProject();
+  PrintLine("cleaned the build output of configuration " + Session().ActiveName());
   return FinishProjectRun(kExitDone);
 }

@@ -123,3 +123,25 @@ TEST_F(QvhostBlinky, ExcludedFilesAndGroupsAreNotBuiltUntilIncludedAgain) {
     for (const std::string& source : c.left) EXPECT_EQ(1, CountLines(with.out, "Compiling " + source)) << source;
   }
 }
+
+TEST(QvhostImport, RefusalsShowThePluginsMessageAndWriteNoProject) {
+  struct Case {
+    const char* file;
+    const char* text;
+    int exitCode;
+    const char* message;
+  } cases[] = {
+      {"broken.ewp", "<project><configuration><name>Debug</name></configuration>", 1, "工程文件错误"},
+      {"shouty.EWP", "<project/>", 2, "请选择 .ewp 文件!"},
+  };
+  for (const Case& c : cases) {
+    Workspace ws;
+    ws.Write(c.file, c.text);
+    QvhostResult r = ws.Run({"import", c.file});
+    EXPECT_EQ(c.exitCode, r.exitCode) << c.file << "\n" << r.out << r.err;
+    EXPECT_EQ(1, CountLines(r.out, c.message)) << c.file << "\n" << r.out;
+    std::string name = c.file;
+    std::string project = name.substr(0, name.find('.')) + ".qvproj";
+    EXPECT_FALSE(ws.Exists(project)) << c.file;
+  }
+}
