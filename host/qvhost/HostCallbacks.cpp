@@ -9,6 +9,16 @@
 
 namespace {
 
+// Nothing may be thrown back into the plug-in, which has its own runtime.
+template <typename R, typename F>
+R Guard(R fallback, F body) {
+  try {
+    return body();
+  } catch (...) {
+    return fallback;
+  }
+}
+
 // Exactly the same attributes, names and values, in the same order.
 bool SameAttributes(const CXmlElement* a, const CXmlElement* b) {
   const XmlAttribute* x = a->head.next;
@@ -20,9 +30,12 @@ bool SameAttributes(const CXmlElement* a, const CXmlElement* b) {
 
 void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) {
   if (!element || !copy || SameAttributes(element, copy)) return;
-  element->AssignAttributes(copy);
+  element->AssignAttributes(copy);  // plain allocation, nothing thrown
   Session().changed = true;
 }
+
+int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode);
+void WriteOutput(const char* text, int flag);
 
 CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
   if (!parent || !tag) return nullptr;
@@ -42,6 +55,20 @@ void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
 }
 
 int OSTREVIN_CDECL HostRunTool(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode) {
+  return Guard(0, [&] { return RunOrRecord(commandLine, folder, buffer, size, exitCode); });
+}
+
+void OSTREVIN_CDECL HostWriteOutput(const char* text, int flag) {
+  Guard(0, [&] { WriteOutput(text, flag); return 0; });
+}
+
+void OSTREVIN_CDECL HostBuildStarting(void) { Session().buildStarted = true; }
+
+void OSTREVIN_CDECL HostSetDevice(const DeviceRecord* device) {
+  Guard(0, [&] { Session().SetDevice(device); return 0; });
+}
+
+int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode) {
   HostSession& s = Session();
   if (s.recordToolsOnly) {
     RecordedTool t;
@@ -56,7 +83,7 @@ int OSTREVIN_CDECL HostRunTool(const char* commandLine, const char* folder, char
   return RunTool(commandLine, folder, buffer, size, exitCode);
 }
 
-void OSTREVIN_CDECL HostWriteOutput(const char* text, int flag) {
+void WriteOutput(const char* text, int flag) {
   HostSession& s = Session();
   int errors = 0, warnings = 0;
   if (text && sscanf(text, "Result: %d Error(s),%d Warning(s).", &errors, &warnings) == 2) s.lastResultErrors = errors;
@@ -67,10 +94,6 @@ void OSTREVIN_CDECL HostWriteOutput(const char* text, int flag) {
   }
   PrintPluginOutput(text, flag);
 }
-
-void OSTREVIN_CDECL HostBuildStarting(void) { Session().buildStarted = true; }
-
-void OSTREVIN_CDECL HostSetDevice(const DeviceRecord* device) { Session().SetDevice(device); }
 
 }  // namespace
 
