@@ -78,6 +78,12 @@ int CProcessRunner::RunWith(const char* commandLine, const char* folder, const S
 
   // The job lets Stop end the whole tree; without one (assignment refused) Stop ends the child only.
   Handle job(CreateJobObjectA(nullptr, nullptr));
+  if (job.h) {
+    // A host that dies takes its tools with it: closing the last job handle ends the tree.
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  }
   if (job.h && !AssignProcessToJobObject(job.h, process.h)) job.Close();
   {
     std::lock_guard<std::mutex> lock(mutex_);
