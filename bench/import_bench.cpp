@@ -1,0 +1,131 @@
+// Import benchmark through the real boundary: generated .ewp projects of N files in 200 groups (two
+// configurations; every tenth file with a per-file block, every seventh excluded) are imported by the
+// staged plug-in into a minimal host's tree. Prints the time of each import, per file, and each
+// time's ratio to the first; a linear import doubles its time when the file count doubles.
+//
+// Usage: import_bench [file counts...]   (default 10000 20000). Run from the build tree: the stage
+// is found beside the program's folder (<build>\bench\..\stage).
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "EwpGenerator.h"
+#include "project/HostInterface.h"
+
+namespace {
+
+const int kGroups = 200;
+
+double Now() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) { element->AssignAttributes(copy); }
+
+CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
+  CXmlElement* e = new CXmlElement(tag);
+  if (name) e->SetAttribute("Name", name);
+  parent->AppendChild(e);
+  return e;
+}
+
+void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
+  parent->RemoveChild(child);
+  delete child;
+}
+
+void OSTREVIN_CDECL HostWriteOutput(const char* text, int) { fputs(text, stderr); }
+
+std::string StageDir() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path, n);
+  dir = dir.substr(0, dir.find_last_of('\\'));            // <build>\bench
+  return dir.substr(0, dir.find_last_of('\\')) + "\\stage";  // <build>\stage
+}
+
+int CountFiles(const CXmlElement* e) {
+  int n = e->HasTag("File") ? 1 : 0;
+  for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) n += CountFiles(c);
+  return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(atoi(argv[i]));
+  if (counts.empty()) counts = {10000, 20000};
+
+  std::string dll = StageDir() + "\\plugins\\Ostrevin.dll";
+  HMODULE module = LoadLibraryA(dll.c_str());
+  if (!module) {
+    fprintf(stderr, "cannot load %s\n", dll.c_str());
+    return 1;
+  }
+  typedef PluginInterface*(OSTREVIN_CDECL * GetInterfaceFunc)(void);
+  auto get = reinterpret_cast<GetInterfaceFunc>(reinterpret_cast<void*>(GetProcAddress(module, "GetInterface")));
+  PluginInterface* plugin = get();
+  plugin->HostUpdateElement = HostUpdateElement;
+  plugin->HostAddElement = HostAddElement;
+  plugin->HostRemoveElement = HostRemoveElement;
+  plugin->HostWriteOutput = HostWriteOutput;
+
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::string folder = std::string(temp) + "import-bench\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  std::string hostProject = folder + "host.qvproj";
+  HostContext context = {};
+  context.projectPath = hostProject.c_str();
+  context.profileName = "IAR ARM";
+  context.simFolder = "";
+
+  double first = 0;
+  int firstFiles = 0;
+  for (int files : counts) {
+    EwpShape shape;
+    shape.configurations = 2;
+    shape.groups = kGroups;
+    shape.filesPerGroup = files / kGroups;
+    std::string text = GenerateEwp(shape);
+    std::string path = folder + "project" + std::to_string(files) + ".ewp";
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f || fwrite(text.data(), 1, text.size(), f) != text.size()) {
+      fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
+    fclose(f);
+
+    // A new project for each import: the plug-in forgets the previous tree's elements.
+    plugin->Initialize(&context);
+    CXmlElement* root = new CXmlElement("QuorvaneProject");
+    plugin->SetActiveConfiguration(root, "Debug");
+    double t = Now();
+    const char* result = plugin->ImportProject(root, path.c_str());
+    double seconds = Now() - t;
+    int imported = CountFiles(root);
+    if (!first) {
+      first = seconds;
+      firstFiles = imported;
+    }
+    printf("%6d files (%5.1f MB .ewp): %7.3f s  %6.2f us/file  %5.2fx the time of %d files%s\n", imported,
+           double(text.size()) / 1e6, seconds, seconds * 1e6 / (imported ? imported : 1), seconds / first,
+           firstFiles, result ? "" : "  (import failed)");
+    delete root;
+    DeleteFileA(path.c_str());
+  }
+  RemoveDirectoryA(folder.c_str());
+  FreeLibrary(module);
+  return 0;
+}
