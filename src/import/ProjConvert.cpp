@@ -42,7 +42,7 @@ const char* ImportProject(CXmlElement* root, const char* path) {
 
   CProjConvert converter(root, path);
   if (!converter.Convert()) return nullptr;
-  if (CXmlElement* files = model.FilesElement()) model.RefreshLocalConfigure(files);
+  if (CXmlElement* files = root->FirstChild(kTagFiles)) model.RefreshLocalConfigure(files);
   return model.activeName.c_str();
 }
 

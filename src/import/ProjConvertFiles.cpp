@@ -17,8 +17,8 @@ void TraceUnknownElement(const std::string& element, const std::string& owner) {
   std::string text = kUnknownElement;
   text.replace(text.find("%s"), 2, element);
   text.replace(text.find("%s"), 2, owner);
-  (void)text;
-  Interface().ReservedEntry();
+  (void)text;  // the hook takes no arguments and shows nothing
+  if (Interface().ReservedEntry) Interface().ReservedEntry();
 }
 
 // A .ewp file name as the project tree names the file: drive paths unchanged, "$PROJ_DIR$\" paths
