@@ -3,8 +3,9 @@
 // staged plug-in into a minimal host's tree. Prints the time of each import, per file, and each
 // time's ratio to the first; a linear import doubles its time when the file count doubles.
 //
-// Usage: import_bench [file counts...]   (default 10000 20000). Run from the build tree: the stage
-// is found beside the program's folder (<build>\bench\..\stage).
+// Usage: import_bench [file counts...] [paths of .ewp files...]   (default 10000 20000). A path is
+// imported as it is and reported with its configurations and files. Run from the build tree: the
+// stage is found beside the program's folder (<build>\bench\..\stage).
 #include <windows.h>
 
 #include <cstdio>
@@ -64,8 +65,13 @@ int CountFiles(const CXmlElement* e) {
 
 int main(int argc, char** argv) {
   std::vector<int> counts;
-  for (int i = 1; i < argc; ++i) counts.push_back(atoi(argv[i]));
-  if (counts.empty()) counts = {10000, 20000};
+  std::vector<std::string> projects;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a.size() > 4 && a.compare(a.size() - 4, 4, ".ewp") == 0) projects.push_back(a);
+    else counts.push_back(atoi(argv[i]));
+  }
+  if (counts.empty() && projects.empty()) counts = {10000, 20000};
 
   std::string dll = StageDir() + "\\plugins\\Ostrevin.dll";
   HMODULE module = LoadLibraryA(dll.c_str());
@@ -124,6 +130,19 @@ int main(int argc, char** argv) {
            firstFiles, result ? "" : "  (import failed)");
     delete root;
     DeleteFileA(path.c_str());
+  }
+  for (const std::string& path : projects) {
+    plugin->Initialize(&context);
+    CXmlElement* root = new CXmlElement("QuorvaneProject");
+    double t = Now();
+    const char* result = plugin->ImportProject(root, path.c_str());
+    double seconds = Now() - t;
+    CXmlElement* configurations = root->FirstChild("Configurations");
+    int count = 0;
+    for (CXmlElement* c = configurations ? configurations->firstChild : nullptr; c; c = c->nextSibling) ++count;
+    printf("%s: %s in %.3f s, %d configurations, %d files\n", path.c_str(), result ? "imported" : "failed", seconds,
+           count, CountFiles(root));
+    delete root;
   }
   RemoveDirectoryA(folder.c_str());
   FreeLibrary(module);
