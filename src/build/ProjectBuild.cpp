@@ -121,6 +121,8 @@ int BuildProject(int rebuild) {
     return 0;
   }
 
+  // The tree's children do not change while the build runs: look each group's children up once.
+  ProjectModel::LookupScope lookups(model);
   std::vector<char> buffer(kBuildBufferSize, 0);
   int errors = 0, warnings = 0;
   Interface().HostBuildStarting();

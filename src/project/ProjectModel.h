@@ -3,6 +3,7 @@
 // operations that read the tree's structure.
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -53,6 +54,21 @@ class ElementList {
 
 class ProjectModel {
  public:
+  // While one lives, FindConfigChild reads each parent's children once and answers later lookups
+  // from that reading, so a build over a group of n files costs O(n) instead of O(n^2). Only for
+  // operations that change no element's children, Name or the active name (a build, a compile).
+  class LookupScope {
+   public:
+    explicit LookupScope(const ProjectModel& model);
+    ~LookupScope();
+    LookupScope(const LookupScope&) = delete;
+    LookupScope& operator=(const LookupScope&) = delete;
+
+   private:
+    const ProjectModel& model_;
+    bool outermost_;
+  };
+
   ElementList configurations;
   ElementList compilableFiles;
   std::string projectName;
@@ -87,6 +103,12 @@ class ProjectModel {
   // "Output" (ObjectName); lists sources, libraries and objects (no duplicate test).
   void FileAdded(CXmlElement* file);
   std::string DefaultOutputName(const char* name) const;  // ".\" + activeName + "\" + name
+
+ private:
+  // Per parent: (tag, first child of that tag whose Name equals activeName), for active scopes.
+  typedef std::vector<std::pair<std::string, CXmlElement*>> ConfigChildren;
+  mutable std::unordered_map<const CXmlElement*, ConfigChildren> lookup_;
+  mutable int lookupScopes_ = 0;
 };
 
 ProjectModel& Model();

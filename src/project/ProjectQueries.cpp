@@ -35,12 +35,40 @@ CXmlElement* ProjectModel::ActiveConfiguration() const {
 }
 
 CXmlElement* ProjectModel::FindConfigChild(const CXmlElement* parent, const char* tag) const {
-  if (!parent) return nullptr;
+  if (!parent || !tag) return nullptr;
+  if (lookupScopes_ > 0) {
+    auto found = lookup_.find(parent);
+    if (found == lookup_.end()) {
+      ConfigChildren children;
+      for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
+        if (c->tag.IsNull()) continue;
+        const char* name = c->Attribute(kAttrName);
+        if (activeName != (name ? name : "")) continue;
+        bool known = false;
+        for (const auto& entry : children) known = known || entry.first == c->tag.data;
+        if (!known) children.emplace_back(c->tag.data, c);
+      }
+      found = lookup_.emplace(parent, std::move(children)).first;
+    }
+    for (const auto& entry : found->second)
+      if (entry.first == tag) return entry.second;
+    return nullptr;
+  }
   for (CXmlElement* c = parent->FirstChild(tag); c; c = c->NextSibling(tag)) {
     const char* name = c->Attribute(kAttrName);
     if (activeName == (name ? name : "")) return c;
   }
   return nullptr;
+}
+
+ProjectModel::LookupScope::LookupScope(const ProjectModel& model)
+    : model_(model), outermost_(model.lookupScopes_ == 0) {
+  ++model_.lookupScopes_;
+}
+
+ProjectModel::LookupScope::~LookupScope() {
+  --model_.lookupScopes_;
+  if (outermost_) model_.lookup_.clear();
 }
 
 bool ProjectModel::IsExcluded(const CXmlElement* element, bool withGroups) const {
