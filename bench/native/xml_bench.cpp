@@ -2,6 +2,7 @@
 // expat, in one run, and prints throughputs and ratios. The first document is generated (about 50 MB,
 // or the size given with --size MB); every further argument names a file to measure as well.
 #include <expat.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -169,6 +170,10 @@ void Report(const char* label, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Keep freed memory in the heap: repeated runs then measure the parsers, not page faults, and no
+  // measurement depends on what the runs before it allocated.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
   double sizeMb = 50;
   std::vector<const char*> files;
   for (int i = 1; i < argc; ++i) {

@@ -1,4 +1,4 @@
-// The element index and the cursor of the XML reader.
+// The XML reader: parsing a document into the element index (the element builder).
 #include "import/XmlReader.h"
 
 #include <cstdlib>
@@ -22,68 +22,6 @@ CXmlReader::CXmlReader() {
 
 CXmlReader::~CXmlReader() { FreeIndex(); }
 
-void CXmlReader::FreeIndex() {
-  for (int32_t i = 0; i < segmentCount_; ++i) std::free(segments_[i]);
-  std::free(segments_);
-  segments_ = nullptr;
-  segmentCount_ = 0;
-  allocated_ = 0;
-  nextFree_ = 0;
-}
-
-// Segments of kSegmentSize records; only the last one may be shorter.
-bool CXmlReader::ReserveIndex(int32_t records) {
-  FreeIndex();
-  int32_t count = (records + kSegmentSize - 1) >> kSegmentBits;
-  segments_ = static_cast<ElemRecord**>(std::calloc(size_t(count), sizeof(ElemRecord*)));
-  if (!segments_) return false;
-  for (int32_t i = 0; i < count; ++i) {
-    int32_t size = i + 1 < count ? kSegmentSize : records - i * kSegmentSize;
-    segments_[i] = static_cast<ElemRecord*>(std::malloc(size_t(size) * sizeof(ElemRecord)));
-    if (!segments_[i]) return false;
-    segmentCount_ = i + 1;
-    allocated_ += size;
-  }
-  return true;
-}
-
-// Grows by half the records in use: the last segment up to full size, or one new segment.
-bool CXmlReader::GrowIndex() {
-  int32_t add = nextFree_ / 2;
-  if (add < 8) add = 8;
-  if (allocated_ > 0x7FFFFFFF - add) return false;
-  int32_t last = segmentCount_ - 1;
-  int32_t lastSize = last >= 0 ? allocated_ - last * kSegmentSize : kSegmentSize;
-  if (lastSize < kSegmentSize) {
-    int32_t size = lastSize + add < kSegmentSize ? lastSize + add : kSegmentSize;
-    void* grown = std::realloc(segments_[last], size_t(size) * sizeof(ElemRecord));
-    if (!grown) return false;
-    segments_[last] = static_cast<ElemRecord*>(grown);
-    allocated_ += size - lastSize;
-    return true;
-  }
-  void* table = std::realloc(segments_, size_t(segmentCount_ + 1) * sizeof(ElemRecord*));
-  if (!table) return false;
-  segments_ = static_cast<ElemRecord**>(table);
-  int32_t size = add < kSegmentSize ? add : kSegmentSize;
-  segments_[segmentCount_] = static_cast<ElemRecord*>(std::malloc(size_t(size) * sizeof(ElemRecord)));
-  if (!segments_[segmentCount_]) return false;
-  ++segmentCount_;
-  allocated_ += size;
-  return true;
-}
-
-int32_t CXmlReader::NewRecord() {
-  if (nextFree_ >= allocated_ && !GrowIndex()) return 0;
-  return nextFree_++;
-}
-
-void CXmlReader::ResetCursor() {
-  parentPos_ = pos_ = childPos_ = 0;
-  nodeType_ = 0;
-  nodeOffset_ = nodeLength_ = 0;
-}
-
 void CXmlReader::SetMessage(const std::string& message) {
   if (haveMessage_) return;
   message_ = message;
@@ -103,13 +41,6 @@ bool CXmlReader::SetText(const char* text, size_t length) {
   if (text) doc_.assign(text, length);
   else doc_.clear();
   return Parse();
-}
-
-bool CXmlReader::WellFormed() const {
-  if (!segments_ || nextFree_ < 1) return false;
-  const ElemRecord& root = Rec(0);
-  if (root.flagsLevel & XR_ILL_FORMED) return false;
-  return root.firstChild != 0 && Rec(root.firstChild).nextSibling == 0;
 }
 
 // Closes open[0..count) as unended: open[0] is a child of parent and each open[i + 1] the last child of
@@ -143,6 +74,55 @@ void CXmlReader::CloseUnended(const OpenElement* open, int count, int32_t parent
   ElemRecord& p = Rec(parent);
   Rec(p.firstChild).prevSibling = last;
   if (errorInside && parent != 0) p.flagsLevel |= XR_ERROR_INSIDE;
+}
+
+// An end tag that does not match the innermost open element: closes the innermost one further out
+// whose name it matches, closing the elements opened inside it as unended; an end tag that matches
+// none is reported and ignored. Returns whether elements were closed as unended.
+bool CXmlReader::EndTag(const XmlToken& t, const XmlNode& n, OpenElement* stack, int& count,
+                        std::unique_ptr<XmlOpenNames>& names) {
+  bool moved = false;
+  const char* wanted = t.text + n.nameStart;
+  int32_t wantedLength = n.nameLength;
+  int found = -1;
+  if (count) {  // the innermost element does not match: look further out
+    if (!names) {
+      names.reset(new XmlOpenNames(t.text, docFlags_));
+      for (int i = 0; i < count; ++i) names->Add(stack[i].start + 1, stack[i].nameLength);
+    }
+    if (names->AnyMatch(wanted, wantedLength)) {
+      for (int i = count - 2; i >= 0 && found < 0; --i) {
+        if (TagNameMatches(t.text + stack[i].start + 1, stack[i].nameLength, wanted, size_t(wantedLength), docFlags_))
+          found = i;
+      }
+    }
+  }
+  if (found < 0) {
+    Rec(0).flagsLevel |= XR_ILL_FORMED;
+    if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+    SetMessage("No start tag for end tag '" + Quoted(t.text, n.nameStart, n.nameStart + n.nameLength) +
+               "' at offset " + std::to_string(n.start));
+    return false;
+  }
+  if (found < count - 1) {
+    const ElemRecord& inner = Rec(stack[count - 1].index);
+    int32_t a, b;
+    ReadTagName(t, inner.start, &a, &b);
+    SetMessage("End tag '" + Quoted(t.text, n.nameStart, n.nameStart + n.nameLength) + "' at offset " +
+               std::to_string(n.start + 1) + " does not match start tag '" + Quoted(t.text, a, b) +
+               "' at offset " + std::to_string(inner.start));
+    Rec(0).flagsLevel |= XR_ILL_FORMED;
+    CloseUnended(stack + found + 1, count - found - 1, stack[found].index);
+    moved = true;
+  }
+  ElemRecord& r = Rec(stack[found].index);
+  r.length = n.start + n.length - r.start;
+  r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
+  if (names) {
+    for (int i = found; i < count; ++i) names->Remove(stack[i].start + 1, stack[i].nameLength);
+  }
+  count = found;
+  return moved;
 }
 
 bool CXmlReader::Parse() {
@@ -226,57 +206,23 @@ bool CXmlReader::Parse() {
         matchLength = b - a;
       }
       stack[count].index = index;
+      stack[count].start = n.start;
       stack[count].nameLength = matchLength;
       ++count;
       if (names) names->Add(n.start + 1, matchLength);
     } else if (type == NODE_END_TAG) {
-      const char* wanted = t.text + n.nameStart;
-      int32_t wantedLength = n.nameLength;
-      int found = -1;
-      if (count) {
-        const OpenElement& top = stack[count - 1];
-        if (TagNameMatches(t.text + Rec(top.index).start + 1, top.nameLength, wanted, size_t(wantedLength),
-                           docFlags_)) {
-          found = count - 1;
-        } else {
-          if (!names) {
-            names.reset(new XmlOpenNames(t.text, docFlags_));
-            for (int i = 0; i < count; ++i) names->Add(Rec(stack[i].index).start + 1, stack[i].nameLength);
-          }
-          if (names->AnyMatch(wanted, wantedLength)) {
-            for (int i = count - 2; i >= 0 && found < 0; --i) {
-              if (TagNameMatches(t.text + Rec(stack[i].index).start + 1, stack[i].nameLength, wanted,
-                                 size_t(wantedLength), docFlags_))
-                found = i;
-            }
-          }
-        }
-      }
-      if (found < 0) {
-        Rec(0).flagsLevel |= XR_ILL_FORMED;
-        if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
-        SetMessage("No start tag for end tag '" + Quoted(t.text, n.nameStart, n.nameStart + n.nameLength) +
-                   "' at offset " + std::to_string(n.start));
-        continue;
-      }
-      if (found < count - 1) {
-        const ElemRecord& inner = Rec(stack[count - 1].index);
-        int32_t a, b;
-        ReadTagName(t, inner.start, &a, &b);
-        SetMessage("End tag '" + Quoted(t.text, n.nameStart, n.nameStart + n.nameLength) + "' at offset " +
-                   std::to_string(n.start + 1) + " does not match start tag '" + Quoted(t.text, a, b) +
-                   "' at offset " + std::to_string(inner.start));
-        Rec(0).flagsLevel |= XR_ILL_FORMED;
-        CloseUnended(stack + found + 1, count - found - 1, stack[found].index);
+      const OpenElement* top = count ? &stack[count - 1] : nullptr;
+      if (top && TagNameMatches(t.text + top->start + 1, top->nameLength, t.text + n.nameStart,
+                                size_t(n.nameLength), docFlags_)) {
+        // The common case: the end tag closes the innermost element.
+        ElemRecord& r = Rec(top->index);
+        r.length = n.start + n.length - r.start;
+        r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
+        if (names) names->Remove(top->start + 1, top->nameLength);
+        --count;
+      } else if (EndTag(t, n, stack, count, names)) {
         relinked = true;
       }
-      ElemRecord& r = Rec(stack[found].index);
-      r.length = n.start + n.length - r.start;
-      r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
-      if (names) {
-        for (int i = found; i < count; ++i) names->Remove(Rec(stack[i].index).start + 1, stack[i].nameLength);
-      }
-      count = found;
     } else if (type == NODE_ERROR) {
       Rec(0).flagsLevel |= XR_ILL_FORMED;
       if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
@@ -332,65 +278,3 @@ bool CXmlReader::Parse() {
   return WellFormed();
 }
 
-XmlToken CXmlReader::Token() const {
-  XmlToken t;
-  t.text = doc_.c_str();
-  t.length = int32_t(doc_.size());
-  t.flags = docFlags_;
-  t.singleByte = singleByte_;
-  t.charLength = charLength_;
-  return t;
-}
-
-bool CXmlReader::Matches(int32_t element, const char* name, size_t nameLength) const {
-  if (!name || !nameLength) return true;
-  XmlToken t = Token();
-  int32_t a, b;
-  ReadTagName(t, Rec(element).start, &a, &b);
-  return TagNameMatches(t.text + a, b - a, name, nameLength, docFlags_);
-}
-
-bool CXmlReader::NextElement(const char* name) {
-  if (!segments_ || nextFree_ < 1) return false;
-  size_t length = name ? std::strlen(name) : 0;
-  int32_t candidate = pos_ ? Rec(pos_).nextSibling : Rec(parentPos_).firstChild;
-  while (candidate && !Matches(candidate, name, length)) candidate = Rec(candidate).nextSibling;
-  if (!candidate) return false;
-  pos_ = candidate;
-  childPos_ = 0;
-  nodeType_ = NODE_ELEMENT;
-  nodeOffset_ = nodeLength_ = 0;
-  return true;
-}
-
-bool CXmlReader::NextChild(const char* name) {
-  if (!pos_ && !NextElement(nullptr)) return false;
-  size_t length = name ? std::strlen(name) : 0;
-  int32_t candidate = childPos_ ? Rec(childPos_).nextSibling : Rec(pos_).firstChild;
-  while (candidate && !Matches(candidate, name, length)) candidate = Rec(candidate).nextSibling;
-  if (!candidate) return false;
-  childPos_ = candidate;
-  nodeType_ = NODE_ELEMENT;
-  nodeOffset_ = nodeLength_ = 0;
-  return true;
-}
-
-bool CXmlReader::EnterChild() {
-  if (!childPos_) return false;
-  parentPos_ = pos_;
-  pos_ = childPos_;
-  childPos_ = 0;
-  nodeType_ = NODE_ELEMENT;
-  nodeOffset_ = nodeLength_ = 0;
-  return true;
-}
-
-bool CXmlReader::LeaveElement() {
-  if (!parentPos_) return false;
-  childPos_ = pos_;
-  pos_ = parentPos_;
-  parentPos_ = Rec(parentPos_).parent;
-  nodeType_ = NODE_ELEMENT;
-  nodeOffset_ = nodeLength_ = 0;
-  return true;
-}

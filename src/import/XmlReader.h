@@ -8,9 +8,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct XmlToken;
+struct XmlNode;
+class XmlOpenNames;
 
 // Node types reported by the scanner and by NextNode.
 enum XmlNodeType {
@@ -129,9 +132,12 @@ class CXmlReader {
   int32_t NewRecord();
   struct OpenElement {
     int32_t index;       // its record
+    int32_t start;       // offset of its '<'
     int32_t nameLength;  // bytes of its tag name as matched, after the '<'
   };
   void CloseUnended(const OpenElement* open, int count, int32_t parent);
+  bool EndTag(const XmlToken& t, const XmlNode& n, OpenElement* stack, int& count,
+              std::unique_ptr<XmlOpenNames>& names);
   void ResetCursor();
   bool Matches(int32_t element, const char* name, size_t nameLength) const;
   void SetMessage(const std::string& message);
