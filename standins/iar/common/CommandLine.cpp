@@ -3,29 +3,17 @@
 #include <cstring>
 
 static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+static bool IsBlankOrLineBreak(char c) { return IsBlank(c) || c == '\r' || c == '\n'; }
 
-std::vector<std::string> SplitCommandLine(const char* line) {
-  std::vector<std::string> args;
-  if (!line) return args;
-  const char* p = line;
-
-  // The program name: up to the closing quote, or the first blank.
-  std::string program;
-  if (*p == '"') {
-    ++p;
-    while (*p && *p != '"') program += *p++;
-    if (*p == '"') ++p;
-  } else {
-    while (*p && !IsBlank(*p)) program += *p++;
-  }
-  args.push_back(program);
-
+// Appends the arguments of p to args.
+static void AppendArguments(const char* p, bool lineBreaksAreBlanks, std::vector<std::string>& args) {
+  bool (*isBlank)(char) = lineBreaksAreBlanks ? IsBlankOrLineBreak : IsBlank;
   for (;;) {
-    while (IsBlank(*p)) ++p;
+    while (isBlank(*p)) ++p;
     if (!*p) break;
     std::string arg;
     bool quoted = false;
-    while (*p && (quoted || !IsBlank(*p))) {
+    while (*p && (quoted || !isBlank(*p))) {
       if (*p == '\\') {
         size_t n = 0;
         while (p[n] == '\\') ++n;
@@ -55,6 +43,30 @@ std::vector<std::string> SplitCommandLine(const char* line) {
     }
     args.push_back(arg);
   }
+}
+
+std::vector<std::string> SplitCommandLine(const char* line) {
+  std::vector<std::string> args;
+  if (!line) return args;
+  const char* p = line;
+
+  // The program name: up to the closing quote, or the first blank.
+  std::string program;
+  if (*p == '"') {
+    ++p;
+    while (*p && *p != '"') program += *p++;
+    if (*p == '"') ++p;
+  } else {
+    while (*p && !IsBlank(*p)) program += *p++;
+  }
+  args.push_back(program);
+  AppendArguments(p, false, args);
+  return args;
+}
+
+std::vector<std::string> SplitArguments(const char* text, bool lineBreaksAreBlanks) {
+  std::vector<std::string> args;
+  if (text) AppendArguments(text, lineBreaksAreBlanks, args);
   return args;
 }
 

@@ -11,6 +11,9 @@
 // quotes give one literal quote. The first element is the program name, which ends at the next
 // blank, or at the closing quote when it starts with one, with no backslash rules.
 std::vector<std::string> SplitCommandLine(const char* line);
+// The arguments of text that holds no program name, by the same rules. With lineBreaksAreBlanks,
+// carriage returns and line feeds count as blanks too (the text of a response file).
+std::vector<std::string> SplitArguments(const char* text, bool lineBreaksAreBlanks);
 
 // Walks the arguments after the program name.
 class CArgCursor {

@@ -5,12 +5,16 @@
 #include "Files.h"
 #include "ObjectFile.h"
 #include "Records.h"
+#include "ResponseFiles.h"
 #include "SimLog.h"
+
+static const char kTitle[] = "Simulated ARM librarian iarchive V5.11 (stand-in)";
 
 int main() {
   AppendSimLog("iarchive");
-  std::vector<std::string> args = SplitCommandLine(GetCommandLineA());
-  args.erase(args.begin());
+  ToolArguments command = ReadToolArguments(GetCommandLineA());
+  if (!command.problemTag.empty()) return ReportArgumentProblem(command, ToolFamily::Linker, kTitle);
+  const std::vector<std::string>& args = command.args;
 
   bool tagged = false, create = false;
   std::string library, problem;
@@ -34,7 +38,7 @@ int main() {
   }
 
   CToolOutput out(ToolFamily::Linker, tagged);
-  out.Banner("Simulated ARM librarian iarchive V5.11 (stand-in)");
+  out.Banner(kTitle);
   if (!problem.empty()) out.Message(Severity::Error, "", 0, 0, "Ms001", problem);
   if (library.empty()) out.Message(Severity::Error, "", 0, 0, "Ms002", "no library file given");
 

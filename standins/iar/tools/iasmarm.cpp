@@ -2,21 +2,25 @@
 #include <windows.h>
 
 #include "CommandLine.h"
+#include "ResponseFiles.h"
 #include "SimLog.h"
 #include "Translator.h"
 
 // Options whose value is the next argument (or "=value") and that change nothing here.
-static const char* const kValueOptions[] = {"--cpu", "--fpu", "--endian", "--cpu_mode", "--preinclude", "-f",
+static const char* const kValueOptions[] = {"--cpu", "--fpu", "--endian", "--cpu_mode", "--preinclude",
                                             nullptr};
+
+static const char kTitle[] = "Simulated ARM assembler iasmarm V5.11 (stand-in)";
 
 int main() {
   AppendSimLog("iasmarm");
-  std::vector<std::string> args = SplitCommandLine(GetCommandLineA());
-  args.erase(args.begin());
+  ToolArguments command = ReadToolArguments(GetCommandLineA());
+  if (!command.problemTag.empty()) return ReportArgumentProblem(command, ToolFamily::Assembler, kTitle);
+  const std::vector<std::string>& args = command.args;
 
   TranslateRequest request;
   request.tool = "iasmarm";
-  request.title = "Simulated ARM assembler iasmarm V5.11 (stand-in)";
+  request.title = kTitle;
   request.family = ToolFamily::Assembler;
   request.options = args;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CommandLine.h"
+#include "ResponseFiles.h"
 #include "SimLog.h"
 #include "Translator.h"
 
@@ -11,7 +12,7 @@
 static const char* const kValueOptions[] = {
     "--dlib_config", "--endian", "--cpu", "--fpu", "--cpu_mode", "--preinclude", "--dependencies",
     "--section", "--error_limit", "--system_include_dir", "--preprocess", "--diagnostics_tables",
-    "--public_equ", "--object_attribute", "-f", nullptr};
+    "--public_equ", "--object_attribute", nullptr};
 
 // A listing option "-l" followed by its letters: C listing for c, C; assembler listing for a, A, b, B, D.
 static bool ListingOption(const std::string& arg, ListingRequest& listing) {
@@ -31,14 +32,17 @@ static bool ListingOption(const std::string& arg, ListingRequest& listing) {
   return true;
 }
 
+static const char kTitle[] = "Simulated ARM C/C++ compiler iccarm V5.11 (stand-in)";
+
 int main() {
   AppendSimLog("iccarm");
-  std::vector<std::string> args = SplitCommandLine(GetCommandLineA());
-  args.erase(args.begin());
+  ToolArguments command = ReadToolArguments(GetCommandLineA());
+  if (!command.problemTag.empty()) return ReportArgumentProblem(command, ToolFamily::Compiler, kTitle);
+  const std::vector<std::string>& args = command.args;
 
   TranslateRequest request;
   request.tool = "iccarm";
-  request.title = "Simulated ARM C/C++ compiler iccarm V5.11 (stand-in)";
+  request.title = kTitle;
   request.family = ToolFamily::Compiler;
   request.options = args;
 

@@ -8,14 +8,18 @@
 #include "Files.h"
 #include "ImageFormats.h"
 #include "Records.h"
+#include "ResponseFiles.h"
 #include "SimLog.h"
 
 enum class Format { None, SRecords, IntelHex, Binary };
 
+static const char kTitle[] = "Simulated ELF converter ielftool V5.11 (stand-in)";
+
 int main() {
   AppendSimLog("ielftool");
-  std::vector<std::string> args = SplitCommandLine(GetCommandLineA());
-  args.erase(args.begin());
+  ToolArguments command = ReadToolArguments(GetCommandLineA());
+  if (!command.problemTag.empty()) return ReportArgumentProblem(command, ToolFamily::Linker, kTitle);
+  const std::vector<std::string>& args = command.args;
 
   Format format = Format::None;
   bool verbose = false;
@@ -32,7 +36,7 @@ int main() {
   }
 
   CToolOutput out(ToolFamily::Linker, false);
-  out.Banner("Simulated ELF converter ielftool V5.11 (stand-in)");
+  out.Banner(kTitle);
   if (format == Format::None) out.Message(Severity::Error, "", 0, 0, "Ms001", "no output format given");
   if (files.size() != 2) out.Message(Severity::Error, "", 0, 0, "Ms002", "expected an input and an output file");
   std::string bytes;

@@ -6,12 +6,13 @@
 #include "Files.h"
 #include "ObjectFile.h"
 #include "Records.h"
+#include "ResponseFiles.h"
 #include "SimLog.h"
 
 // Options whose value is the next argument (or "=value") and that only go into the image text.
 static const char* const kValueOptions[] = {
     "--config_def", "--define_symbol", "--keep", "--entry", "--cpu", "--fpu", "--redirect", "--place_holder",
-    "--export_builtin_config", "--diagnostics_tables", "--error_limit", "-f", "--search", nullptr};
+    "--export_builtin_config", "--diagnostics_tables", "--error_limit", "--search", nullptr};
 
 struct LinkRequest {
   bool tagged = false;
@@ -25,10 +26,13 @@ struct CommandProblemText {
   std::string tag, text;
 };
 
+static const char kTitle[] = "Simulated ARM linker ilinkarm V5.11 (stand-in)";
+
 int main() {
   AppendSimLog("ilinkarm");
-  std::vector<std::string> args = SplitCommandLine(GetCommandLineA());
-  args.erase(args.begin());
+  ToolArguments command = ReadToolArguments(GetCommandLineA());
+  if (!command.problemTag.empty()) return ReportArgumentProblem(command, ToolFamily::Linker, kTitle);
+  const std::vector<std::string>& args = command.args;
 
   LinkRequest request;
   std::vector<CommandProblemText> problems;
@@ -76,7 +80,7 @@ int main() {
 
   CToolOutput out(ToolFamily::Linker, request.tagged);
   out.control = control;
-  out.Banner("Simulated ARM linker ilinkarm V5.11 (stand-in)");
+  out.Banner(kTitle);
   for (const CommandProblemText& p : problems) out.Message(Severity::Error, "", 0, 0, p.tag, p.text);
 
   ImageText image;
