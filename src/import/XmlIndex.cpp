@@ -53,8 +53,3 @@ bool CXmlReader::GrowIndex() {
   allocated_ += size;
   return true;
 }
-
-int32_t CXmlReader::NewRecord() {
-  if (nextFree_ >= allocated_ && !GrowIndex()) return 0;
-  return nextFree_++;
-}
