@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "build/CompileFile.h"
+#include "build/ResponseFile.h"
 #include "cmdline/OutputNames.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
@@ -48,6 +49,7 @@ void CleanProject() {
   const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
   if (!output) return;
   DeleteOutputsIn(ObjectDirectory(configuration));
+  RemoveFile(ResponseFilePath(output));
   const std::string name = OutputName(output);
   for (const char* extension : {".out", ".bin", ".hex", ".srec"}) RemoveFile(name + extension);
 }

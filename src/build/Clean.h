@@ -11,6 +11,7 @@ extern const char* const kOutputExtensions;  // "O;OUT;BIN;HEX;SREC;MAP;LST"
 // tree it was given. Deletion failures are ignored. False when the directory cannot be listed.
 bool DeleteOutputsIn(const std::string& directory);
 
-// DeleteOutputsIn(object directory), then the output name + ".out", ".bin", ".hex" and ".srec".
+// DeleteOutputsIn(object directory), the link's response file (ResponseFile.h), then the output
+// name + ".out", ".bin", ".hex" and ".srec".
 // Nothing without an active configuration or its IAR_Output section; nothing is written.
 void CleanProject();

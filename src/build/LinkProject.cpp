@@ -3,6 +3,7 @@
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
 #include "build/HostToolOutput.h"
+#include "build/ResponseFile.h"
 #include "build/UserCommands.h"
 #include "cmdline/LinkerArguments.h"
 #include "cmdline/OutputNames.h"
@@ -35,16 +36,20 @@ int LinkProject(int errors, int warnings, const std::vector<std::string>& object
   const ToolchainLocation& tools = Toolchain();
   const std::string target = TargetFile(output);
   RemoveFile(target);
+  // Too long a line goes to the tool through a response file in the list directory.
+  std::string arguments = LinkInputArguments(objects, target);
+  const std::string responseFile = ResponseFilePath(output);
   // A linker or librarian that could not be started has made no target: that is an error, not "Done".
   if (!IsLibraryOutput(output)) {
-    int ran = RunTool(LinkerCommandLine(tools.linkerPath, objects, target, linker, ListDirectory(output)), buffer, size);
+    BuildLinkerArguments(arguments, linker, ListDirectory(output));
+    int ran = RunTool(FitCommandLine(tools.linkerPath, arguments, responseFile), buffer, size);
     errors = ParseToolBuffer(buffer, size, 1, warnings, std::string());
     if (ran != 1 && errors == 0) errors = 1;
     const char* extra = output->Attribute("OutExtra");
     if (errors == 0 && extra && std::string(extra) == "1")
       RunTool(ConverterCommandLine(tools.toolDirectory + "ielftool.exe", output), buffer, size);
   } else {
-    int ran = RunTool(ArchiverCommandLine(tools.librarianPath, objects, target), buffer, size);
+    int ran = RunTool(FitCommandLine(tools.librarianPath, arguments, responseFile), buffer, size);
     errors = ParseToolBuffer(buffer, size, 1, warnings, std::string());
     if (ran != 1 && errors == 0) errors = 1;
   }
