@@ -4,6 +4,15 @@
 // selected child. It never writes XML and never throws: operations return false or an empty string, and
 // ResultText() explains the first problem found.
 //
+// Result texts: the open error (strerror), the load report "N bytes", then after ", " the first
+// problem: "Empty document", "No root element", "Root element has sibling", "Element '%s' at offset
+// %d not ended", "End tag '%s' at offset %d does not match start tag '%s' at offset %d", "No start
+// tag for end tag '%s' at offset %d", "Incorrect %s at offset %d" (tag name character, ! tag, comment
+// tag, tag) and "%s at offset %d unterminated" (Element tag, Element end tag, CDATA Section,
+// Processing instruction, Comment, Doctype, tag). Beyond what the record can hold: "%s at offset %d
+// too long" (a start tag over 4 MiB or an end tag over 1023 bytes), "Document too large" (2 GiB), and
+// "Out of memory" when the index cannot grow.
+//
 // Plain standard C++ (no Windows headers), so it also builds natively for benchmarks and fuzzing.
 #pragma once
 #include <cstddef>
