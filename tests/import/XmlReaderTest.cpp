@@ -160,6 +160,21 @@ TEST(XmlReaderParse, UnendedElementGivesItsChildrenToItsParent) {
   EXPECT_EQ(reader.ParentPos(), 0);
 }
 
+TEST(XmlReaderParse, StrayEndTagIsIgnoredAndTheMismatchedInnerElementUnended) {
+  CXmlReader stray;
+  EXPECT_FALSE(stray.SetText("<a></b></a>"));
+  ASSERT_EQ(stray.ElementCount(), 1);
+  EXPECT_FALSE(stray.Record(1).flagsLevel & XR_UNENDED);  // a still closes normally
+  EXPECT_EQ(stray.Record(1).length, 11);
+  EXPECT_TRUE(stray.Record(1).flagsLevel & XR_ERROR_INSIDE);
+
+  CXmlReader inner;
+  EXPECT_FALSE(inner.SetText("<a><b></a>"));
+  EXPECT_TRUE(inner.Record(2).flagsLevel & XR_UNENDED);
+  EXPECT_EQ(inner.Record(2).length, 3);  // its start tag
+  EXPECT_EQ(inner.Record(1).length, 10);
+}
+
 TEST(XmlReaderParse, UnendedChainsFlattenInDocumentOrder) {
   CXmlReader reader;
   EXPECT_FALSE(reader.SetText("<r><a><x/><b><y/><c><z/></r>"));
