@@ -70,14 +70,14 @@ int RunToolchain(const Arguments& args) {
   if (!ReadProfiles(exeFolder, &profiles, &error)) return Refuse(kExitFailed, error);
   ToolchainProfile* profile = nullptr;
   for (ToolchainProfile& p : profiles)
-    if (p.fields[0] == profileName && !profile) profile = &p;
+    if (p[0] == profileName && !profile) profile = &p;
 
   if (args.positional.empty()) {
     if (!profile) return Refuse(kExitFailed, "no toolchain profile " + profileName);
     PrintLine("toolchain profile " + profileName + ":");
-    PrintLine("  tool directories:    " + Separated(profile->fields[4]));
-    PrintLine("  include directories: " + Separated(profile->fields[3]));
-    PrintLine("  linker inputs:       " + Separated(profile->fields[2]));
+    PrintLine("  tool directories:    " + Separated((*profile)[4]));
+    PrintLine("  include directories: " + Separated((*profile)[3]));
+    PrintLine("  linker inputs:       " + Separated((*profile)[2]));
     return kExitDone;
   }
 
@@ -91,13 +91,13 @@ int RunToolchain(const Arguments& args) {
   if (!profile) {
     profiles.push_back(ToolchainProfile());
     profile = &profiles.back();
-    profile->fields[0] = profileName;
+    (*profile)[0] = profileName;
   }
   // The new directory goes first; the others stay behind it, each once.
   std::string list = toolDir + "?";
-  for (const std::string& entry : ListEntries(profile->fields[4]))
+  for (const std::string& entry : ListEntries((*profile)[4]))
     if (Lower(entry) != Lower(toolDir)) list += entry + "?";
-  profile->fields[4] = list;
+  (*profile)[4] = list;
   if (!WriteProfiles(exeFolder, profiles, &error)) return Refuse(kExitFailed, error);
   PrintLine("toolchain profile " + profileName + ": tool directory " + toolDir);
   return kExitDone;

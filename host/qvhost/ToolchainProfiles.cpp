@@ -28,41 +28,7 @@ OptionSection OpenToolchainSection(OptionStore* store) {
   return store->OpenSection(names, 1);
 }
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (;;) {
-    size_t end = text.find(separator, start);
-    if (end == std::string::npos) {
-      if (start < text.size()) pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
 }  // namespace
-
-std::vector<ToolchainProfile> ParseProfiles(const std::string& text) {
-  std::vector<ToolchainProfile> profiles;
-  for (const std::string& record : SplitAt(text, '*')) {
-    ToolchainProfile p;
-    std::vector<std::string> fields = SplitAt(record, '|');
-    for (size_t i = 0; i < 6 && i < fields.size(); ++i) p.fields[i] = fields[i];
-    profiles.push_back(p);
-  }
-  return profiles;
-}
-
-std::string FormatProfiles(const std::vector<ToolchainProfile>& profiles) {
-  std::string text;
-  for (const ToolchainProfile& p : profiles) {
-    for (const std::string& f : p.fields) text += f + "|";
-    text += "*";
-  }
-  return text;
-}
 
 bool ReadProfiles(const std::string& exeFolder, std::vector<ToolchainProfile>* profiles, std::string* error) {
   OptionStore* store = LoadOptionStore(exeFolder, error);
@@ -80,7 +46,7 @@ bool ReadProfiles(const std::string& exeFolder, std::vector<ToolchainProfile>* p
 bool WriteProfiles(const std::string& exeFolder, const std::vector<ToolchainProfile>& profiles, std::string* error) {
   OptionStore* store = LoadOptionStore(exeFolder, error);
   if (!store) return false;
-  std::string text = FormatProfiles(profiles);
+  std::string text = SerializeProfiles(profiles);
   store->SetValue(OpenToolchainSection(store), kValueName, text.c_str());
   if (!store->SaveAll()) {
     *error = "the preferences library could not save the toolchain profiles";
