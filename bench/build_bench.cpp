@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "project/HostInterface.h"
+#include "BenchHost.h"
 #include "runner/ProcessRunner.h"
 
 namespace {
@@ -23,17 +23,6 @@ namespace {
 const int kHeadersPerFile = 20;
 const int kSharedHeaders = 10;      // included by every file
 const int kFilesPerGroup = 50;      // a group's files share another 10 headers
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Time spent inside the host's callbacks, apart from the plug-in's own.
 struct HostClock {
@@ -55,21 +44,17 @@ struct Timed {
 
 void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) {
   Timed t(g_clock.other);
-  element->AssignAttributes(copy);
+  BenchUpdateElement(element, copy);
 }
 
 CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
   Timed t(g_clock.other);
-  CXmlElement* e = new CXmlElement(tag);
-  if (name) e->SetAttribute("Name", name);
-  parent->AppendChild(e);
-  return e;
+  return BenchAddElement(parent, tag, name);
 }
 
 void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
   Timed t(g_clock.other);
-  parent->RemoveChild(child);
-  delete child;
+  BenchRemoveElement(parent, child);
 }
 
 int OSTREVIN_CDECL HostRunTool(const char* cmd, const char* folder, char* buffer, int size, int* exitCode) {
@@ -89,13 +74,6 @@ void OSTREVIN_CDECL HostWriteOutput(const char* text, int) {
 
 void OSTREVIN_CDECL HostBuildStarting(void) {}
 void OSTREVIN_CDECL HostSetDevice(const DeviceRecord*) {}
-
-std::string ProgramFolder() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string p(path, n);
-  return p.substr(0, p.find_last_of('\\'));
-}
 
 bool WriteText(const std::string& path, const std::string& text) {
   FILE* f = fopen(path.c_str(), "wb");
@@ -226,15 +204,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sizes.push_back(atoi(argv[i]));
   if (sizes.empty()) sizes = {500, 1000, 2000, 4000};
 
-  const std::string stage = ProgramFolder() + "\\..\\stage";
+  const std::string stage = StageDir();
   RegisterToolkit(stage);
-  HMODULE module = LoadLibraryA((stage + "\\plugins\\Ostrevin.dll").c_str());
-  if (!module) {
-    fprintf(stderr, "cannot load %s\\plugins\\Ostrevin.dll\n", stage.c_str());
-    return 1;
-  }
-  auto get = reinterpret_cast<GetInterfaceFunc>(reinterpret_cast<void*>(GetProcAddress(module, "GetInterface")));
-  PluginInterface* plugin = get();
+  HMODULE module;
+  PluginInterface* plugin = LoadBenchPlugin(stage, &module);
+  if (!plugin) return 1;
   plugin->HostUpdateElement = HostUpdateElement;
   plugin->HostAddElement = HostAddElement;
   plugin->HostRemoveElement = HostRemoveElement;

@@ -13,48 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "project/HostInterface.h"
+#include "BenchHost.h"
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) { element->AssignAttributes(copy); }
-
-CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
-  CXmlElement* e = new CXmlElement(tag);
-  if (name) e->SetAttribute("Name", name);
-  parent->AppendChild(e);
-  return e;
-}
-
-void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
-  parent->RemoveChild(child);
-  delete child;
-}
-
 CXmlElement* Add(CXmlElement* parent, const char* tag, const char* name = nullptr) {
-  CXmlElement* e = new CXmlElement(tag);
-  if (name) e->SetAttribute("Name", name);
-  parent->AppendChild(e);
-  return e;
-}
-
-std::string StageDir() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path, n);
-  dir = dir.substr(0, dir.find_last_of('\\'));            // <build>\bench
-  return dir.substr(0, dir.find_last_of('\\')) + "\\stage";  // <build>\stage
+  return BenchAddElement(parent, tag, name);
 }
 
 void Report(const char* step, double seconds, int files) {
@@ -68,17 +32,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) counts.push_back(atoi(argv[i]));
   if (counts.empty()) counts = {10000, 50000, 200000};
 
-  std::string dll = StageDir() + "\\plugins\\Ostrevin.dll";
-  HMODULE module = LoadLibraryA(dll.c_str());
-  if (!module) {
-    fprintf(stderr, "cannot load %s\n", dll.c_str());
-    return 1;
-  }
-  auto get = reinterpret_cast<GetInterfaceFunc>(reinterpret_cast<void*>(GetProcAddress(module, "GetInterface")));
-  PluginInterface* plugin = get();
-  plugin->HostUpdateElement = HostUpdateElement;
-  plugin->HostAddElement = HostAddElement;
-  plugin->HostRemoveElement = HostRemoveElement;
+  HMODULE module;
+  PluginInterface* plugin = LoadBenchPlugin(StageDir(), &module);
+  if (!plugin) return 1;
 
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);

@@ -13,47 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "BenchHost.h"
 #include "EwpGenerator.h"
-#include "project/HostInterface.h"
 
 namespace {
 
 const int kGroups = 200;
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) { element->AssignAttributes(copy); }
-
-CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
-  CXmlElement* e = new CXmlElement(tag);
-  if (name) e->SetAttribute("Name", name);
-  parent->AppendChild(e);
-  return e;
-}
-
-void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
-  parent->RemoveChild(child);
-  delete child;
-}
-
 void OSTREVIN_CDECL HostWriteOutput(const char* text, int) { fputs(text, stderr); }
-
-std::string StageDir() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string dir(path, n);
-  dir = dir.substr(0, dir.find_last_of('\\'));            // <build>\bench
-  return dir.substr(0, dir.find_last_of('\\')) + "\\stage";  // <build>\stage
-}
 
 int CountFiles(const CXmlElement* e) {
   int n = e->HasTag("File") ? 1 : 0;
@@ -73,18 +40,9 @@ int main(int argc, char** argv) {
   }
   if (counts.empty() && projects.empty()) counts = {10000, 20000};
 
-  std::string dll = StageDir() + "\\plugins\\Ostrevin.dll";
-  HMODULE module = LoadLibraryA(dll.c_str());
-  if (!module) {
-    fprintf(stderr, "cannot load %s\n", dll.c_str());
-    return 1;
-  }
-  typedef PluginInterface*(OSTREVIN_CDECL * GetInterfaceFunc)(void);
-  auto get = reinterpret_cast<GetInterfaceFunc>(reinterpret_cast<void*>(GetProcAddress(module, "GetInterface")));
-  PluginInterface* plugin = get();
-  plugin->HostUpdateElement = HostUpdateElement;
-  plugin->HostAddElement = HostAddElement;
-  plugin->HostRemoveElement = HostRemoveElement;
+  HMODULE module;
+  PluginInterface* plugin = LoadBenchPlugin(StageDir(), &module);
+  if (!plugin) return 1;
   plugin->HostWriteOutput = HostWriteOutput;
 
   char temp[MAX_PATH];
