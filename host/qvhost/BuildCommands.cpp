@@ -29,12 +29,10 @@ int RunBuild(const Arguments& args) { return Build(args, 0); }
 int RunRebuild(const Arguments& args) { return Build(args, 1); }
 
 int RunCompile(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  CXmlElement* file = nullptr;
+  int code = OpenProjectFileRun(args, &file);
   if (code != kExitDone) return code;
   HostSession& s = Session();
-  std::string error;
-  CXmlElement* file = FindFile(s.Root(), s.ProjectDirectory(), args.positional[0], &error);
-  if (!file) return AbandonProjectRun(Refuse(kExitRefused, error));
   int attempted = 0;
   {
     StopGuard guard;

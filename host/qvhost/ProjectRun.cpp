@@ -53,6 +53,16 @@ int OpenProjectRun(const Arguments& args) {
   return kExitDone;
 }
 
+int OpenProjectFileRun(const Arguments& args, CXmlElement** file) {
+  int code = OpenProjectRun(args);
+  if (code != kExitDone) return code;
+  HostSession& s = Session();
+  std::string error;
+  *file = FindFile(s.Root(), s.ProjectDirectory(), args.positional[0], &error);
+  if (!*file) return AbandonProjectRun(Refuse(kExitRefused, error));
+  return kExitDone;
+}
+
 int FinishProjectRun(int code) {
   std::string error;
   HostSession& s = Session();

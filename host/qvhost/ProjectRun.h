@@ -12,6 +12,9 @@ bool LocateProjectFile(const Arguments& args, std::string* path, std::string* er
 // Loads the plug-in and opens the project with --config as this run's configuration. Prints the
 // reason and returns the exit code when it fails, kExitDone otherwise.
 int OpenProjectRun(const Arguments& args);
+// OpenProjectRun, then the file named by the first positional argument (see FindFile) into *file.
+// When either fails: the reason printed, the session closed, the exit code returned; kExitDone otherwise.
+int OpenProjectFileRun(const Arguments& args, CXmlElement** file);
 // Saves the project if it changed and closes the session; a failed save turns code into kExitFailed.
 int FinishProjectRun(int code);
 // Closes the session without saving.

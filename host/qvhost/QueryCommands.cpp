@@ -54,12 +54,10 @@ void ShowDescriptor(const DebugTargetDescriptor& d) {
 }  // namespace
 
 int RunDeps(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  CXmlElement* file = nullptr;
+  int code = OpenProjectFileRun(args, &file);
   if (code != kExitDone) return code;
   HostSession& s = Session();
-  std::string error;
-  CXmlElement* file = FindFile(s.Root(), s.ProjectDirectory(), args.positional[0], &error);
-  if (!file) return AbandonProjectRun(Refuse(kExitRefused, error));
   std::vector<std::string> headers = Enumerate(SourcePath(s.ProjectDirectory(), file).c_str());
   for (const std::string& h : headers) PrintLine(h);
   if (headers.empty()) PrintReason(std::string("no headers are recorded for ") + file->Attribute("RelativePath"));

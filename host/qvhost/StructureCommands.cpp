@@ -142,12 +142,9 @@ int RunFileAdd(const Arguments& args) {
 }
 
 int RunFileRemove(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  CXmlElement* file = nullptr;
+  int code = OpenProjectFileRun(args, &file);
   if (code != kExitDone) return code;
-  HostSession& s = Session();
-  std::string error;
-  CXmlElement* file = FindFile(s.Root(), s.ProjectDirectory(), args.positional[0], &error);
-  if (!file) return AbandonProjectRun(Refuse(kExitRefused, error));
   std::string path = file->Attribute("RelativePath");
   RemoveWithNotice(file);
   return Done("removed " + path);
