@@ -5,15 +5,6 @@
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 
-namespace {
-
-int Done(const std::string& line) {
-  PrintLine(line);
-  return FinishProjectRun(kExitDone);
-}
-
-}  // namespace
-
 int RunConfigList(const Arguments& args) {
   int code = OpenProjectRun(args);
   if (code != kExitDone) return code;

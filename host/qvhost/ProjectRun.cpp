@@ -74,6 +74,11 @@ int FinishProjectRun(int code) {
   return code;
 }
 
+int Done(const std::string& line) {
+  PrintLine(line);
+  return FinishProjectRun(kExitDone);
+}
+
 int AbandonProjectRun(int code) {
   Session().Close();
   return code;

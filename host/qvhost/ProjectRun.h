@@ -17,6 +17,8 @@ int OpenProjectRun(const Arguments& args);
 int OpenProjectFileRun(const Arguments& args, CXmlElement** file);
 // Saves the project if it changed and closes the session; a failed save turns code into kExitFailed.
 int FinishProjectRun(int code);
+// Prints line, then FinishProjectRun(kExitDone).
+int Done(const std::string& line);
 // Closes the session without saving.
 int AbandonProjectRun(int code);
 // Prints the reason and returns code.

@@ -10,11 +10,6 @@
 
 namespace {
 
-int Done(const std::string& line) {
-  PrintLine(line);
-  return FinishProjectRun(kExitDone);
-}
-
 CXmlElement* EnsureFilesElement(CXmlElement* root) {
   CXmlElement* files = FilesElement(root);
   if (!files) {
