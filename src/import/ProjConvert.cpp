@@ -54,14 +54,17 @@ bool CProjConvert::Convert() {
   return ConvertFiles();
 }
 
+bool CProjConvert::OpenProject(CXmlReader& reader) {
+  if (reader.LoadFile(path_.c_str()) && reader.NextElement("project")) return true;
+  ShowCorruptProject();
+  return false;
+}
+
 bool CProjConvert::ConvertConfigurations() {
   CXmlElement* configurations = Interface().HostAddElement(root_, kTagConfigurations, nullptr);
   if (!configurations) return false;
   CXmlReader reader;
-  if (!reader.LoadFile(path_.c_str()) || !reader.NextElement("project")) {
-    ShowCorruptProject();
-    return false;
-  }
+  if (!OpenProject(reader)) return false;
   while (reader.NextChild("configuration")) {
     reader.EnterChild();
     std::string name = reader.NextChild("name") ? reader.ChildText() : std::string();

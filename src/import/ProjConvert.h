@@ -68,6 +68,9 @@ class CProjConvert {
   ImportRecords& records() { return records_; }
 
  private:
+  // Loads the .ewp into reader and moves to its <project> element; when either fails, shows the
+  // corrupt-file message and returns false.
+  bool OpenProject(CXmlReader& reader);
   bool ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag);
   bool ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path);
 

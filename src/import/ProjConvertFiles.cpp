@@ -43,10 +43,7 @@ bool CProjConvert::ConvertFiles() {
   CXmlElement* files = Interface().HostAddElement(root_, kTagFiles, nullptr);
   if (!files) return false;
   CXmlReader reader;
-  if (!reader.LoadFile(path_.c_str()) || !reader.NextElement("project")) {
-    ShowCorruptProject();
-    return false;
-  }
+  if (!OpenProject(reader)) return false;
   while (reader.NextChild()) {
     std::string name = reader.ChildName();
     bool ok = true;
