@@ -118,17 +118,17 @@ int main() {
     }
   }
 
-  for (const std::string& spec : request.imageInputs) {
+  for (const std::string& imageInput : request.imageInputs) {
     // file,symbol,section,alignment; the file may itself contain commas.
-    size_t c3 = spec.rfind(',');
-    size_t c2 = c3 == std::string::npos || c3 == 0 ? std::string::npos : spec.rfind(',', c3 - 1);
-    size_t c1 = c2 == std::string::npos || c2 == 0 ? std::string::npos : spec.rfind(',', c2 - 1);
-    std::string file = c1 == std::string::npos ? spec : spec.substr(0, c1);
+    size_t c3 = imageInput.rfind(',');
+    size_t c2 = c3 == std::string::npos || c3 == 0 ? std::string::npos : imageInput.rfind(',', c3 - 1);
+    size_t c1 = c2 == std::string::npos || c2 == 0 ? std::string::npos : imageInput.rfind(',', c2 - 1);
+    std::string file = c1 == std::string::npos ? imageInput : imageInput.substr(0, c1);
     if (!FileExists(file)) {
       out.Message(Severity::Error, "", 0, 0, "Li001", "could not open file \"" + file + "\"");
       continue;
     }
-    image.lines.emplace_back("image_input", spec);
+    image.lines.emplace_back("image_input", imageInput);
   }
 
   if (request.target.empty()) request.target = "a.out";
