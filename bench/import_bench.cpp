@@ -15,6 +15,7 @@
 
 #include "BenchHost.h"
 #include "EwpGenerator.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
            count, CountFiles(root));
     delete root;
   }
-  RemoveDirectoryA(folder.c_str());
+  RemoveTree(folder);  // with the configuration folders the imports created
   FreeLibrary(module);
   return 0;
 }
