@@ -22,8 +22,8 @@
 static const char* Text(const char* value) { return value ? value : ""; }
 
 std::string ObjectDirectory(const CXmlElement* configuration) {
-  const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
-  return output ? ListDirectory(output) : std::string();
+  // A missing section reads as an empty "OutList": the project directory.
+  return ListDirectory(configuration ? configuration->FirstChild(kSecOutput) : nullptr);
 }
 
 std::string ToolSourcePath(const CXmlElement* file) {

@@ -10,7 +10,7 @@
 const size_t kCompileBufferSize = 81960;
 
 // The object directory of a configuration: its IAR_Output "OutList" when that contains ":", else
-// project directory + "\" + "OutList". "" without an IAR_Output section.
+// project directory + "\" + "OutList" (an empty "OutList" without an IAR_Output section).
 std::string ObjectDirectory(const CXmlElement* configuration);
 
 // The source path handed to the tool: "RelativePath" when it contains ":", else project directory

@@ -40,6 +40,18 @@ TEST_F(CompileFileTest, CompilesOneSourceAndRecordsItsHeaders) {
   EXPECT_STREQ("", item);
 }
 
+TEST_F(CompileFileTest, WithoutAnOutputSectionTheObjectGoesToTheProjectFolder) {
+  CXmlElement* output = Section("IAR_Output");
+  configuration->RemoveChild(output);
+  delete output;
+  CXmlElement* a = AddSource("a.c", "int a;\n");
+  ASSERT_EQ(1, host.plugin->CompileFile(a));
+  std::vector<ToolRun> runs = Runs();
+  ASSERT_EQ(1u, runs.size());
+  // An empty "OutList": project folder + "\" + "" as the object folder, then "\" and the object.
+  EXPECT_TRUE(Contains(runs[0].commandLine, "\"-o\" \"" + dir.path() + "\\\\a.o\"")) << runs[0].commandLine;
+}
+
 TEST_F(CompileFileTest, AssemblerErrorsCountWithTheSourcePosition) {
   CXmlElement* start = AddSource("start.s", "  NOP\n// sim: error As14 bad operand\n");
   ASSERT_EQ(1, host.plugin->CompileFile(start));
