@@ -40,7 +40,7 @@ BOOL CALLBACK FindOptionsDialog(HWND w, LPARAM found) {
 TEST(DeviceLibrary, ChooserStartsAtTheCurrentDeviceAndReportsTheChosenOne) {
   Library vantrel(kStage + "\\Vantrel.dll");
   ASSERT_NE(vantrel.module, nullptr);
-  auto getInterface = reinterpret_cast<GetInterfaceFn>(GetProcAddress(vantrel.module, "GetInterface"));
+  auto getInterface = reinterpret_cast<GetInterfaceFn>(reinterpret_cast<void*>(GetProcAddress(vantrel.module, "GetInterface")));
   ASSERT_NE(getInterface, nullptr);
   void* table[7] = {};
   ASSERT_EQ(getInterface(table), 1);
@@ -68,7 +68,7 @@ TEST(DeviceLibrary, ChooserStartsAtTheCurrentDeviceAndReportsTheChosenOne) {
 
 TEST(DeviceLibrary, UnknownDeviceStartsWithNoSelection) {
   Library vantrel(kStage + "\\Vantrel.dll");
-  auto getInterface = reinterpret_cast<GetInterfaceFn>(GetProcAddress(vantrel.module, "GetInterface"));
+  auto getInterface = reinterpret_cast<GetInterfaceFn>(reinterpret_cast<void*>(GetProcAddress(vantrel.module, "GetInterface")));
   void* table[7] = {};
   getInterface(table);
   HWND chooser = reinterpret_cast<CreateChooserFn>(table[5])(0xdead, "NoSuchChip", 0, "", nullptr);
@@ -82,7 +82,7 @@ TEST(SimulatorLibrary, OkWritesTheEditedOptionsBackAndCancelKeepsThem) {
     for (bool ok : {true, false}) {
       Library sim(kStage + "\\sim\\" + name);
       ASSERT_NE(sim.module, nullptr) << name;
-      auto config = reinterpret_cast<ConfigXdiFunction>(GetProcAddress(sim.module, "ConfigXDI"));
+      auto config = reinterpret_cast<ConfigXdiFunction>(reinterpret_cast<void*>(GetProcAddress(sim.module, "ConfigXDI")));
       ASSERT_NE(config, nullptr);
       XdiConfigBlock block = {};
       std::strcpy(block.driverPath, "C:\\drivers\\jlink.dll");
@@ -109,7 +109,7 @@ TEST(SimulatorLibrary, OkWritesTheEditedOptionsBackAndCancelKeepsThem) {
 TEST(SimulatorLibrary, CarelessFillLeavesNoTerminator) {
   SetEnvironmentVariableA("OSTREVIN_SARM_FILL", "1");
   Library sim(kStage + "\\sim\\SArm.dll");
-  auto config = reinterpret_cast<ConfigXdiFunction>(GetProcAddress(sim.module, "ConfigXDI"));
+  auto config = reinterpret_cast<ConfigXdiFunction>(reinterpret_cast<void*>(GetProcAddress(sim.module, "ConfigXDI")));
   XdiConfigBlock block = {};
   config(0, 1, &block);
   SetEnvironmentVariableA("OSTREVIN_SARM_FILL", nullptr);
