@@ -7,7 +7,7 @@
 #include "ProjectTree.h"
 
 int RunConfigList(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  int code = OpenProjectRun(args, ProjectAccess::kRead);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   for (const std::string& name : ConfigurationNames(s.Root()))
