@@ -80,6 +80,7 @@ int HostSession::TakeLock(std::string* error) {
   std::string why;
   switch (lock.Take(projectPath, kLockWaitMilliseconds, &why)) {
     case ProjectLock::kTaken:
+      RemoveLeftoverTemporary(projectPath);
       return kExitDone;
     case ProjectLock::kBusy:
       *error = "another qvhost command is changing " + projectPath + "; try again when it has finished";
@@ -101,9 +102,17 @@ int HostSession::OpenProject(const std::string& path, const std::string& configu
   if (access == ProjectAccess::kChange) {
     int code = TakeLock(error);
     if (code != kExitDone) return code;
+  } else {
+    std::string ignored;
+    if (lock.Take(projectPath, 0, &ignored) == ProjectLock::kTaken) RemoveLeftoverTemporary(projectPath);
+    lock.Release();
   }
   if (!ReadWholeFile(projectPath, &fileText, error)) return kExitRefused;
   fileExists = true;
+  if (access == ProjectAccess::kChange && IsReadOnlyFile(projectPath)) {
+    *error = projectPath + " is read-only, and this command would change it; nothing was done";
+    return kExitFailed;
+  }
   std::string why;
   if (!ParseProjectFile(fileText, &document, &why)) {
     *error = projectPath + " is not a valid project file (" + why + "); it was left unchanged";
@@ -187,7 +196,7 @@ void HostSession::SetDevice(const DeviceRecord* record) {
 bool HostSession::SaveOpportunistically() {
   std::string ignored, now;
   if (lock.Take(projectPath, 0, &ignored) != ProjectLock::kTaken) return false;
-  if (!ReadWholeFile(projectPath, &now, &ignored) || now != fileText) {
+  if (IsReadOnlyFile(projectPath) || !ReadWholeFile(projectPath, &now, &ignored) || now != fileText) {
     lock.Release();
     return false;
   }
@@ -198,6 +207,10 @@ bool HostSession::SaveIfChanged(std::string* error) {
   if (!changed || !document.tree) return true;
   bool reading = !lock.Held();
   if (reading && !SaveOpportunistically()) return true;
+  if (fileExists && IsReadOnlyFile(projectPath)) {
+    *error = "cannot save " + projectPath + ": the file is read-only; it was left unchanged";
+    return false;
+  }
   std::string text;
   if (!FormatProjectFile(document, &text, error)) {
     *error = "cannot save " + projectPath + ": " + *error + "; the file was left unchanged";

@@ -14,10 +14,10 @@
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitRefused = 2 };
 
 // What a command does with its project. A command that changes it holds the project's lock from
-// before the file is read until the session closes; a second such command waits
-// kLockWaitMilliseconds for the lock, then refuses. A reading command takes no lock; what it
-// changed in passing (a repaired active configuration) is saved only when the lock is free at its
-// end and the file is still the one it read.
+// before the file is read until the session closes, and refuses a read-only file before it does
+// anything; a second such command waits kLockWaitMilliseconds for the lock, then refuses. A reading
+// command takes no lock; what it changed in passing (a repaired active configuration) is saved only
+// when the lock is free at its end and the file is still the one it read.
 enum class ProjectAccess { kChange, kRead };
 const unsigned kLockWaitMilliseconds = 3000;
 
@@ -33,7 +33,7 @@ class HostSession {
   // Loads plugins\Ostrevin.dll from the folder of this program, calls GetInterface and fills the
   // host slots. False with *error when the library or its export is missing.
   bool LoadPlugin(std::string* error);
-  // Takes the lock (kChange), reads and parses
+  // Takes the lock (kChange), removes a temporary file that a killed save left, reads and parses
   // the project file; a file that does not parse is refused and not touched. Then Initialize and
   // SetActiveConfiguration (the stored active configuration, or configuration when it is not empty).
   // Returns kExitDone or the exit code, with *error set.
@@ -41,7 +41,8 @@ class HostSession {
                   std::string* error);
   // A new, empty project tree for path (import), under the lock of path: Initialize only.
   int CreateProject(const std::string& path, const std::string& profileName, std::string* error);
-  // Writes the project file when anything changed since it was read; atomic.
+  // Writes the project file when anything changed since it was read; atomic. A read-only file is
+  // not replaced: false with *error (a reading command leaves it be and returns true).
   bool SaveIfChanged(std::string* error);
   // Unloads the plug-in (which holds pointers into the tree) before the tree goes, then the lock.
   void Close();

@@ -127,6 +127,42 @@ TEST(QvhostProjectFile, TheTargetClockOfTheDebugSettingsIsKept) {
   EXPECT_NE(std::string::npos, ws.Read("p.qvproj").find("TargetClock=\"72000000\""));
 }
 
+TEST(QvhostProjectFile, AReadOnlyFileIsNeitherReplacedNorChanged) {
+  const std::vector<std::string> changing[] = {
+      {"config", "add", "Other"}, {"file", "add", "c.c"}, {"group", "add", "H"}, {"device", "Chip", "--core", "Cortex-M3"}};
+  for (const std::vector<std::string>& args : changing) {
+    Workspace ws;
+    ws.Write("p.qvproj", kMinimal);
+    ws.Write("c.c", "int c;\n");
+    ASSERT_TRUE(SetFileAttributesA(ws.Path("p.qvproj").c_str(), FILE_ATTRIBUTE_READONLY));
+    std::vector<std::string> withProject = args;
+    withProject.insert(withProject.end(), {"-p", "p.qvproj"});
+    QvhostResult r = ws.Run(withProject);
+    EXPECT_EQ(1, r.exitCode) << args[0] << "\n" << r.out << r.err;
+    EXPECT_EQ(1, CountLines(r.err, "is read-only")) << args[0] << "\n" << r.err;
+    EXPECT_EQ(kMinimal, ws.Read("p.qvproj")) << args[0];
+    EXPECT_NE(0u, GetFileAttributesA(ws.Path("p.qvproj").c_str()) & FILE_ATTRIBUTE_READONLY) << args[0];
+    // Reading it still works.
+    EXPECT_EQ("* Debug\n", ws.Run({"config", "list", "-p", "p.qvproj"}).out) << args[0];
+    SetFileAttributesA(ws.Path("p.qvproj").c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
+TEST(QvhostProjectFile, TheTemporaryFileOfAKilledSaveIsRemovedByTheNextCommand) {
+  const std::vector<std::string> commands[] = {{"config", "list"}, {"config", "add", "Other"}};
+  for (const std::vector<std::string>& args : commands) {
+    Workspace ws;
+    ws.Write("p.qvproj", kMinimal);
+    ws.Write("p.qvproj.saving", Replace(kMinimal, "Debug", "Lost"));  // complete, never renamed
+    std::vector<std::string> withProject = args;
+    withProject.insert(withProject.end(), {"-p", "p.qvproj"});
+    QvhostResult r = ws.Run(withProject);
+    EXPECT_EQ(0, r.exitCode) << args[1] << "\n" << r.out << r.err;
+    EXPECT_FALSE(ws.Exists("p.qvproj.saving")) << args[1];
+    EXPECT_EQ(1, CountLines(ws.Read("p.qvproj"), "<Configuration Name=\"Debug\"")) << args[1];
+  }
+}
+
 namespace {
 
 // The minimal project with groups nested so that the innermost one is at level (the file's root
