@@ -2,11 +2,12 @@
 // ElementAdded, ProjectChanged and SetActiveConfiguration, as an IDE does.
 #include "Commands.h"
 #include "Console.h"
+#include "ElementTree.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 
 int RunConfigList(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  int code = OpenProjectRun(args, ProjectAccess::kRead);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   for (const std::string& name : ConfigurationNames(s.Root()))
@@ -64,7 +65,7 @@ int RunConfigRemove(const Arguments& args) {
   bool wasActive = s.ActiveName() == name;
   s.plugin->ProjectChanged(PC_ELEMENT_REMOVING, reinterpret_cast<uintptr_t>(configuration));
   configuration->parent->RemoveChild(configuration);
-  delete configuration;
+  FreeTree(configuration);
   s.changed = true;
   if (wasActive) s.SelectConfiguration(ConfigurationNames(s.Root()).front());
   return Done("removed configuration " + name + (wasActive ? "; active configuration is now " + s.ActiveName() : ""));

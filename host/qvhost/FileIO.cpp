@@ -11,7 +11,8 @@ static std::string SystemError(const char* step, const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* data, std::string* error) {
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  // Sharing deletion lets another run put a new file in place meanwhile; this read keeps the old one.
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) {
     *error = SystemError("opening", path);
@@ -33,8 +34,10 @@ bool ReadWholeFile(const std::string& path, std::string* data, std::string* erro
   return true;
 }
 
+static std::string TemporaryFor(const std::string& path) { return path + ".saving"; }
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error) {
-  std::string temporary = path + ".saving";
+  std::string temporary = TemporaryFor(path);
   HANDLE f = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) {
     *error = SystemError("creating", temporary);
@@ -60,6 +63,16 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& data, std
   }
   if (!ok) DeleteFileA(temporary.c_str());
   return ok;
+}
+
+void RemoveLeftoverTemporary(const std::string& path) {
+  std::string temporary = TemporaryFor(path);
+  if (FileExists(temporary)) DeleteFileA(temporary.c_str());
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY) && (a & FILE_ATTRIBUTE_READONLY);
 }
 
 bool FileExists(const std::string& path) {

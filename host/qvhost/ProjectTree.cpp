@@ -24,11 +24,25 @@ std::string NameOf(const CXmlElement* e) {
   return n ? n : "";
 }
 
-void CollectFiles(CXmlElement* parent, std::vector<CXmlElement*>& out) {
-  for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
-    if (c->HasTag("File")) out.push_back(c);
-    else if (c->HasTag("Filter")) CollectFiles(c, out);
+// Every File below top in tree order, passed to take, going into each Filter that enter admits.
+// The walk follows the parent and sibling links, so group depth costs no stack.
+template <typename Take, typename Enter>
+void WalkFiles(CXmlElement* top, Take take, Enter enter) {
+  CXmlElement* c = top->firstChild;
+  while (c) {
+    if (c->HasTag("File")) {
+      take(c);
+    } else if (c->HasTag("Filter") && c->firstChild && enter(c)) {
+      c = c->firstChild;
+      continue;
+    }
+    while (!c->nextSibling && c->parent != top) c = c->parent;
+    c = c->nextSibling;
   }
+}
+
+void CollectFiles(CXmlElement* files, std::vector<CXmlElement*>& out) {
+  WalkFiles(files, [&](CXmlElement* f) { out.push_back(f); }, [](CXmlElement*) { return true; });
 }
 
 }  // namespace
@@ -147,11 +161,13 @@ static bool ExcludedHere(const CXmlElement* e, const std::string& configuration)
   return c && (!inc || atoi(inc) == 0);
 }
 
-static void CollectBuilt(CXmlElement* parent, const std::string& configuration, std::vector<CXmlElement*>& out) {
-  for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
-    if (c->HasTag("File") && IsSourceType(FileTypeOf(c)) && !ExcludedHere(c, configuration)) out.push_back(c);
-    else if (c->HasTag("Filter") && !ExcludedHere(c, configuration)) CollectBuilt(c, configuration, out);
-  }
+static void CollectBuilt(CXmlElement* files, const std::string& configuration, std::vector<CXmlElement*>& out) {
+  WalkFiles(
+      files,
+      [&](CXmlElement* f) {
+        if (IsSourceType(FileTypeOf(f)) && !ExcludedHere(f, configuration)) out.push_back(f);
+      },
+      [&](CXmlElement* group) { return !ExcludedHere(group, configuration); });
 }
 
 std::vector<CXmlElement*> BuiltSources(CXmlElement* root, const std::string& configuration) {

@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "Console.h"
+#include "ElementTree.h"
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
@@ -33,7 +34,7 @@ void RemoveWithNotice(CXmlElement* e) {
   HostSession& s = Session();
   s.plugin->ProjectChanged(PC_ELEMENT_REMOVING, reinterpret_cast<uintptr_t>(e));
   e->parent->RemoveChild(e);
-  delete e;
+  FreeTree(e);
   s.changed = true;
 }
 
