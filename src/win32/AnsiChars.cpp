@@ -63,6 +63,16 @@ size_t FindLastAnsiOf(const std::string& text, const char* chars) {
   return last;
 }
 
+size_t AnsiPrefixLength(const char* text, size_t most) {
+  size_t i = 0;
+  while (text[i]) {
+    size_t next = IsAnsiLeadByte(text[i]) && text[i + 1] ? i + 2 : i + 1;
+    if (next > most) break;
+    i = next;
+  }
+  return i;
+}
+
 bool EndsWithAnsiChar(const std::string& text, char c) {
   size_t i = 0, lastStart = std::string::npos;
   for (; i < text.size(); i = NextAnsiChar(text, i)) lastStart = i;

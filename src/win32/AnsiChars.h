@@ -21,6 +21,10 @@ size_t FindAnsiText(const std::string& text, const std::string& piece, size_t fr
 size_t FindFirstAnsiOf(const std::string& text, const char* chars, size_t from = 0);
 size_t FindLastAnsiOf(const std::string& text, const char* chars);
 
+// The length of the longest start of the C string text, at most most bytes, that ends between
+// characters: a double-byte character that does not fit whole is left out.
+size_t AnsiPrefixLength(const char* text, size_t most);
+
 // True when the last character of text is c.
 bool EndsWithAnsiChar(const std::string& text, char c);
 

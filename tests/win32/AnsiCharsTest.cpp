@@ -57,6 +57,16 @@ TEST(AnsiChars, EndsWithLooksAtTheLastCharacter) {
   EXPECT_FALSE(EndsWithAnsiChar("", '\\'));
 }
 
+TEST(AnsiChars, PrefixLengthKeepsWholeCharacters) {
+  struct Case {
+    const char* text;
+    size_t most;
+    size_t length;
+  } cases[] = {{"ab錦", 3, 2}, {"ab錦", 4, 4}, {"ab錦", 9, 4}, {"錦乗", 3, 2}, {"", 5, 0},
+               {"abc", 0, 0},  {"ab\xE5", 9, 3}};
+  for (const Case& c : cases) EXPECT_EQ(AnsiPrefixLength(c.text, c.most), c.length) << c.text << " " << c.most;
+}
+
 TEST(AnsiChars, ReplaceLeavesSecondBytes) {
   std::string text = "a\\錦\\乗";
   ReplaceAnsiChar(&text, '\\', '/');
