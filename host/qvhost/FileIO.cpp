@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "win32/AnsiChars.h"
+
 static std::string SystemError(const char* step, const std::string& path) {
   char text[64];
   snprintf(text, sizeof text, " failed (error %lu): ", static_cast<unsigned long>(GetLastError()));
@@ -90,12 +92,11 @@ std::string AbsolutePath(const std::string& path) {
   DWORD n = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
   if (n == 0 || n >= sizeof buffer) return "";
   std::string out(buffer, n);
-  for (char& c : out)
-    if (c == '/') c = '\\';
+  ReplaceAnsiChar(&out, '/', '\\');
   return out;
 }
 
 std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of("\\/");
+  size_t slash = FindLastAnsiOf(path, "\\/");
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }

@@ -4,20 +4,15 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The file name of path without its extension, and the extension after the last ".".
 void SplitName(const std::string& path, std::string* title, std::string* extension) {
-  size_t slash = path.find_last_of("\\/");
+  size_t slash = FindLastAnsiOf(path, "\\/");
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
+  size_t dot = FindLastAnsiOf(name, ".");
   *title = dot == std::string::npos ? name : name.substr(0, dot);
   *extension = dot == std::string::npos ? "" : name.substr(dot + 1);
 }
@@ -31,7 +26,7 @@ int RunImport(const Arguments& args) {
   SplitName(ewp, &title, &extension);
   // File paths in the project are relative to the .ewp's folder, so the project file lives there.
   std::string project = args.Has("project") ? AbsolutePath(args.Value("project")) : FolderOf(ewp) + title + ".qvproj";
-  if (Lower(FolderOf(project)) != Lower(FolderOf(ewp)))
+  if (!EqualsNoCase(FolderOf(project), FolderOf(ewp)))
     return Refuse(kExitRefused, "the project file must be in the folder of " + ewp + ", as its file paths are relative to it");
   if (FileExists(project) && !args.force)
     return Refuse(kExitRefused, project + " exists already (--force replaces it)");

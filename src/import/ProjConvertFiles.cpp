@@ -5,6 +5,7 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "toolchain/Paths.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 const char* const kAttrRelativePath = "RelativePath";
@@ -33,9 +34,7 @@ std::string ConvertFileName(const std::string& name) {
 std::string LowerExtension(const std::string& path) {
   std::string base, extension;
   SplitFileName(path, &base, &extension);
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-  return extension;
+  return LowerAscii(extension);
 }
 }  // namespace
 
