@@ -268,22 +268,20 @@ struct NameCase {
   const char* label;
   const char* from;  // replaced in the fixture
   const char* to;
-  const char* line;  // the output line after the .ewp path
+  std::string line;  // the output line after the .ewp path
 };
 
 TEST_F(ImportTest, AConfigurationNameThatIsNoFolderNameIsRefusedBeforeAnythingIsCreated) {
   const std::string good = Fixture("two-configurations.ewp");
+  const std::string rule = " cannot be a configuration name: it must be one plain folder name";
   const NameCase cases[] = {
       {"parent folder", "<name>Release</name>", "<name>..\\victim</name>",
-       "line 393, column 5, <name>: \"..\\victim\" cannot be a configuration name: it must be one plain folder name"},
+       "line 393, column 5, <name>: \"..\\victim\"" + rule},
       {"absolute path", "<name>Release</name>", "<name>Z:\\somewhere</name>",
-       "line 393, column 5, <name>: \"Z:\\somewhere\" cannot be a configuration name: it must be one plain folder name"},
-      {"quote", "<name>Debug</name>", "<name>a&quot; -o x</name>",
-       "line 6, column 5, <name>: \"a\" -o x\" cannot be a configuration name: it must be one plain folder name"},
-      {"empty", "<name>Debug</name>", "<name></name>",
-       "line 6, column 5, <name>: \"\" cannot be a configuration name: it must be one plain folder name"},
-      {"trailing dot", "<name>Debug</name>", "<name>Debug.</name>",
-       "line 6, column 5, <name>: \"Debug.\" cannot be a configuration name: it must be one plain folder name"},
+       "line 393, column 5, <name>: \"Z:\\somewhere\"" + rule},
+      {"quote", "<name>Debug</name>", "<name>a&quot; -o x</name>", "line 6, column 5, <name>: \"a\" -o x\"" + rule},
+      {"empty", "<name>Debug</name>", "<name></name>", "line 6, column 5, <name>: \"\"" + rule},
+      {"trailing dot", "<name>Debug</name>", "<name>Debug.</name>", "line 6, column 5, <name>: \"Debug.\"" + rule},
       {"no name", "<name>Debug</name>", "", "line 5, column 3, <configuration>: a <configuration> without a <name>"},
   };
   for (const NameCase& c : cases) {
