@@ -53,7 +53,8 @@ void RefuseUnloadedProject(const std::string& path, const CXmlReader& reader) {
     line += TextPosition(reader.Document(), offset) + ": ";
   line += result;
   const std::string encoding = UnreadableEncoding(FirstBytes(path));
-  if (!encoding.empty()) line += "; the file is " + encoding + ", an encoding the import does not read (save it as UTF-8)";
+  if (!encoding.empty())
+    line += "; the file is " + encoding + ", an encoding the import does not read (save it as UTF-8)";
   WriteLine(line);
   ShowCorruptProject();
 }
