@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "import/XmlReader.h"
 #include "project/Host.h"
@@ -28,6 +29,14 @@ std::string FirstBytes(const std::string& path) {
   }
   return std::string(bytes, got);
 }
+// The tag name of the element whose '<' is at start, cut after kMaxTagName bytes at a character end.
+const size_t kMaxTagName = 64;
+std::string TagName(const std::string& document, size_t start) {
+  size_t end = start + 1;
+  while (end < document.size() && end - start - 1 < kMaxTagName && !std::strchr(" \t\r\n/>", document[end]))
+    end += IsAnsiLeadByte(static_cast<unsigned char>(document[end])) && end + 1 < document.size() ? 2 : 1;
+  return document.substr(start + 1, end - start - 1);
+}
 }  // namespace
 
 void ShowCorruptProject() { ShowMessage(Localized(kCorruptChinese, kCorruptEnglish), 0); }
@@ -37,9 +46,7 @@ void RefuseProjectAt(const std::string& path, const CXmlReader& reader, int32_t 
   if (element > 0 && element <= reader.ElementCount()) {
     const std::string& document = reader.Document();
     const size_t start = size_t(reader.Record(element).start);
-    const size_t name = document.find_first_of(" \t\r\n/>", start + 1);
-    place = TextPosition(document, start) + ", <" +
-            document.substr(start + 1, (name == std::string::npos ? document.size() : name) - start - 1) + ">: ";
+    place = TextPosition(document, start) + ", <" + TagName(document, start) + ">: ";
   }
   WriteLine(path + ": " + place + what);
   ShowCorruptProject();
