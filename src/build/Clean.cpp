@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "build/CompileFile.h"
+#include "build/ConfigurationGuard.h"
 #include "build/ResponseFile.h"
 #include "cmdline/OutputNames.h"
 #include "project/ProjectModel.h"
@@ -45,7 +46,7 @@ bool DeleteOutputsIn(const std::string& directory) {
 void CleanProject() {
   CXmlElement* configuration = Model().ActiveConfiguration();
   const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
-  if (!output) return;
+  if (!output || !AcceptConfigurationName(configuration)) return;
   DeleteOutputsIn(ObjectDirectory(configuration));
   RemoveFile(ResponseFilePath(output));
   const std::string name = OutputName(output);

@@ -4,6 +4,7 @@
 
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
+#include "build/ConfigurationGuard.h"
 #include "build/HostToolOutput.h"
 #include "build/StopFlag.h"
 #include "build/UserCommands.h"
@@ -83,6 +84,7 @@ int CompileFile(CXmlElement* file) {
   std::vector<char> buffer(kCompileBufferSize, 0);
   int errors = 0, warnings = 0;
   Interface().HostBuildStarting();
+  if (!AcceptConfigurationName(Model().ActiveConfiguration())) return 0;
   const std::string relative = Text(file->Attribute("RelativePath"));
   if (type == kKindAsm) {
     CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());

@@ -25,6 +25,7 @@ std::string ToolSourcePath(const CXmlElement* file);
 bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buffer, size_t size);
 
 // The host's request for one file: 0 when refused (null element, no configuration, no toolchain,
-// not a source; the last three with a message box), 1 when a compile was attempted. Ends with the
+// not a source; the last three with a message box; a configuration name that is not a valid
+// configuration name, with an output line), 1 when a compile was attempted. Ends with the
 // result line, and "Stop by user ." when a stop was requested meanwhile.
 int CompileFile(CXmlElement* file);

@@ -5,6 +5,7 @@
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
 #include "build/CompileFile.h"
+#include "build/ConfigurationGuard.h"
 #include "build/HostToolOutput.h"
 #include "build/LinkProject.h"
 #include "build/StopFlag.h"
@@ -127,6 +128,7 @@ int BuildProject(int rebuild) {
   int errors = 0, warnings = 0;
   Interface().HostBuildStarting();
   WriteOutput(FormatText(kLineBuildStart, model.projectName.c_str(), model.activeName.c_str()), 0);
+  if (!AcceptConfigurationName(configuration)) return 0;
   RunUserCommands(configuration, kUserBeforeBuild);
   if (!configuration->FirstChild(kSecOutput)) return 0;
   const std::string objectDirectory = ObjectDirectory(configuration);

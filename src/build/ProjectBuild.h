@@ -39,5 +39,6 @@ bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, C
 // The element itself or its nearest ancestor whose integer attribute name is 1; null when none.
 CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name);
 
-// The host's build request: 1 when the build ended with "Done", 0 otherwise.
+// The host's build request: 1 when the build ended with "Done", 0 otherwise. A configuration whose
+// name is not a valid configuration name is refused after the start line (ConfigurationGuard.h).
 int BuildProject(int rebuild);

@@ -49,7 +49,7 @@ bool CProjConvert::ConvertFiles() {
     if (name == "group") ok = ConvertGroup(reader, files);
     else if (name == "file") ok = ConvertFile(reader, files);
     if (!ok) {
-      ShowCorruptProject();
+      RefuseAtCursor(reader, "the import stopped at this element");
       return false;
     }
   }
