@@ -1,0 +1,41 @@
+#include "ui/sheet/SheetPages.h"
+
+#include "ui/pages/EmptyPage.h"
+#include "ui/pages/FileCfgPage.h"
+#include "ui/sheet/SettingsSheet.h"
+
+namespace {
+
+using PageFactory = std::unique_ptr<CPropertyPage> (*)(COstrevinDlg& sheet, PageKind kind, const std::string& caption);
+
+std::unique_ptr<CPropertyPage> Placeholder(COstrevinDlg& sheet, PageKind kind, const std::string& caption) {
+  return std::unique_ptr<CPropertyPage>(new CEmptyPage(sheet, caption, PageClassName(kind)));
+}
+
+std::unique_ptr<CPropertyPage> FilePage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  CFileCfgPage* page = new CFileCfgPage(sheet, s.element(), s.mode() == kModeGroup);
+  sheet.SetFilePage(page);
+  return std::unique_ptr<CPropertyPage>(page);
+}
+
+// One entry per PageKind, in its order. A page not built yet is a placeholder.
+const PageFactory kFactories[] = {
+    Placeholder,  // kPageDevice
+    Placeholder,  // kPageGeneral
+    Placeholder,  // kPageOutput
+    Placeholder,  // kPageList
+    Placeholder,  // kPageUser
+    Placeholder,  // kPageCCpp
+    Placeholder,  // kPageAsm
+    Placeholder,  // kPageLinker
+    Placeholder,  // kPageDebug
+    FilePage,     // kPageFile
+};
+static_assert(sizeof kFactories / sizeof kFactories[0] == kPageFile + 1, "one factory per page kind");
+
+}  // namespace
+
+std::unique_ptr<CPropertyPage> MakePage(COstrevinDlg& sheet, PageKind kind, const std::string& caption) {
+  return kFactories[kind](sheet, kind, caption);
+}
