@@ -130,8 +130,8 @@ void SheetSession::CommitOverrides(bool inclusionAsParent) {
     for (const char* tag : tags) {
       CXmlElement*& override = OverrideFor(tag);
       if (!override) override = Interface().HostAddElement(element_, tag, Model().activeName.c_str());
-      CommitRecord(tag);
     }
+    for (const char* tag : tags) CommitRecord(tag);
   }
   Interface().HostUpdateElement(element_, copy);
   delete copy;
