@@ -1,8 +1,7 @@
 // Template and control ids of the assembler page. Every label precedes the control it names; the
 // error-limit edit follows its check box.
 #pragma once
-
-#define IDD_ASM 202
+#include "ResourceIds.h"  // IDD_ASM
 
 #define IDC_ASM_DEFINE_GROUP 1001
 #define IDC_ASM_DEFINE_LABEL 1002

@@ -1,7 +1,6 @@
 // Template and control ids of the C/C++ compiler page. Every label precedes the control it names.
 #pragma once
-
-#define IDD_CCPP 201
+#include "ResourceIds.h"  // IDD_CCPP
 
 #define IDC_CCPP_DEFINE_GROUP 1001
 #define IDC_CCPP_DEFINE_LABEL 1002
