@@ -1,5 +1,7 @@
 #include "ui/sheet/SheetPages.h"
 
+#include "ui/pages/AsmPage.h"
+#include "ui/pages/CCppPage.h"
 #include "ui/pages/EmptyPage.h"
 #include "ui/pages/FileCfgPage.h"
 #include "ui/sheet/SettingsSheet.h"
@@ -19,6 +21,18 @@ std::unique_ptr<CPropertyPage> FilePage(COstrevinDlg& sheet, PageKind, const std
   return std::unique_ptr<CPropertyPage>(page);
 }
 
+// At configuration level the pages edit the configuration's records; at group or file level the
+// element's own, with the chain of the levels above.
+std::unique_ptr<CPropertyPage> CCppPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new CCCppPage(sheet, s.cParam, s.mode() != kModeConfiguration, s.cChain));
+}
+
+std::unique_ptr<CPropertyPage> AsmPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new CAsmPage(sheet, s.asmParam, s.mode() != kModeConfiguration, s.asmChain));
+}
+
 // One entry per PageKind, in its order. A page not built yet is a placeholder.
 const PageFactory kFactories[] = {
     Placeholder,  // kPageDevice
@@ -26,8 +40,8 @@ const PageFactory kFactories[] = {
     Placeholder,  // kPageOutput
     Placeholder,  // kPageList
     Placeholder,  // kPageUser
-    Placeholder,  // kPageCCpp
-    Placeholder,  // kPageAsm
+    CCppPage,     // kPageCCpp
+    AsmPage,      // kPageAsm
     Placeholder,  // kPageLinker
     Placeholder,  // kPageDebug
     FilePage,     // kPageFile
