@@ -275,3 +275,30 @@ TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SheetTest, ACompilerChangeOfAFileMarksItForTheCompiler) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.SelectTab(sheet, 1);
+    d.SelectCombo(d.NeedId(d.CurrentPage(sheet), 1011), 0);  // optimisation: its first item
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_STREQ(file->Attribute("cModify"), "1");
+  EXPECT_EQ(file->Attribute("asModify"), nullptr);
+  EXPECT_STREQ(file->Attribute("LocalConfigure"), "1");
+  CXmlElement* section = file->FirstChild("IAR_CParam");
+  ASSERT_NE(section, nullptr);
+  EXPECT_STREQ(section->Attribute("Name"), "Debug");
+  // The override keeps its own optimisation now; the temporary FileConfig is gone.
+  std::string mask = section->Attribute("state_3");
+  ASSERT_EQ(mask.size(), 12u);
+  EXPECT_NE(mask[11], '1');
+  EXPECT_EQ(file->FirstChild("FileConfig"), nullptr);
+}
+
+}  // namespace
