@@ -32,3 +32,8 @@ int ToolButtonAt(const Box& strip, int x, int y) {
   }
   return -1;
 }
+
+int ColumnWidth(int listWidth, int numerator, int denominator) {
+  if (denominator <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(listWidth) * numerator / denominator);
+}

@@ -22,3 +22,7 @@ constexpr int kToolButtonSize = 20;
 Box ToolButtonBox(const Box& strip, int index);
 // The button under the point (in the strip's coordinates), or -1.
 int ToolButtonAt(const Box& strip, int x, int y);
+
+// A list column's width as a fraction of the list's width (numerator over denominator); 0 for a
+// denominator of 0 or less.
+int ColumnWidth(int listWidth, int numerator, int denominator);
