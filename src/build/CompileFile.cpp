@@ -32,6 +32,15 @@ std::string ToolSourcePath(const CXmlElement* file) {
   return ProjectDirectory() + "\\" + relative;
 }
 
+bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory) {
+  const char* relative = Text(file->Attribute("RelativePath"));
+  if (!JoinProjectPath(ProjectDirectory(), relative).empty() &&
+      !FullPath(objectDirectory + "\\" + Text(file->Attribute("Output"))).empty())
+    return true;
+  WriteOutput(FormatText(kLinePathTooLong, relative), 1);
+  return false;
+}
+
 bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buffer, size_t size) {
   CXmlElement* configuration = Model().ActiveConfiguration();
   if (!configuration) return false;
@@ -84,7 +93,9 @@ int CompileFile(CXmlElement* file) {
   int errors = 0, warnings = 0;
   Interface().HostBuildStarting();
   const std::string relative = Text(file->Attribute("RelativePath"));
-  if (type == kKindAsm) {
+  if (!SourcePathsFit(file, ObjectDirectory(Model().ActiveConfiguration()))) {
+    errors = 1;
+  } else if (type == kKindAsm) {
     CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());
     ParseAssemblerBuffer(buffer.data(), buffer.size(), warnings, errors, relative);
   } else {

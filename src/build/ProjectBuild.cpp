@@ -152,6 +152,10 @@ int BuildProject(int rebuild) {
     }
     if (!IsSourceKind(type)) continue;
 
+    if (!SourcePathsFit(file, objectDirectory)) {
+      ++errors;
+      continue;
+    }
     const bool assembler = type == kKindAsm;
     bool compile = rebuild != 0 || NeedsRebuild(file, objectDirectory, &times);
     if (!compile) {

@@ -142,6 +142,24 @@ TEST_F(BuildProjectTest, OneCompileErrorFailsWithoutLinking) {
   EXPECT_TRUE(Contains(host.output, "Compiling c.c \r\nFailed: 1 Error(s),1 Warning(s).\r\n")) << host.output;
 }
 
+// A source whose full path (or its object's) is longer than the 259 characters the build reads
+// dates with cannot be checked or recorded: it is an error of the build, never silently skipped.
+TEST_F(BuildProjectTest, SourcePathTooLongIsAnErrorOfTheBuild) {
+  const std::string deep = std::string(150, 'd') + "\\" + std::string(120, 'e') + "\\deep.c";
+  AddSource("a.c", "int a;\n");
+  AddSource(deep, "int deep;\n");
+  for (int rebuild : {0, 1}) {
+    ClearLog();
+    EXPECT_EQ(0, Build(rebuild));
+    EXPECT_EQ(Names{"a.c"}, Compiled());
+    EXPECT_TRUE(Contains(host.output, deep + ": ERROR[Path]: the full path of the source or of its object is "
+                                             "longer than 259 characters"))
+        << host.output;
+    EXPECT_FALSE(Contains(host.output, "Linking..."));
+    EXPECT_TRUE(Contains(host.output, "Failed: 1 Error(s),0 Warning(s).\r\n")) << host.output;
+  }
+}
+
 TEST_F(BuildProjectTest, LibraryOutputRunsTheLibrarianOnly) {
   AddSource("a.c", "int a;\n");
   Set(Section("IAR_Output"), "OutExe", "0");

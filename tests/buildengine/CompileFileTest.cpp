@@ -40,6 +40,15 @@ TEST_F(CompileFileTest, CompilesOneSourceAndRecordsItsHeaders) {
   EXPECT_STREQ("", item);
 }
 
+TEST_F(CompileFileTest, SourcePathTooLongIsOneError) {
+  const std::string deep = std::string(150, 'd') + "\\" + std::string(120, 'e') + "\\deep.c";
+  CXmlElement* file = AddSource(deep, "int deep;\n");
+  ASSERT_EQ(1, host.plugin->CompileFile(file));
+  EXPECT_TRUE(RunTools().empty());
+  EXPECT_TRUE(Contains(host.output, deep + ": ERROR[Path]:")) << host.output;
+  EXPECT_EQ("Result: 1 Error(s),0 Warning(s).\r\n", host.calls.back().text);
+}
+
 TEST_F(CompileFileTest, WithoutAnOutputSectionTheObjectGoesToTheProjectFolder) {
   CXmlElement* output = Section("IAR_Output");
   configuration->RemoveChild(output);
