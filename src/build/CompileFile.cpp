@@ -4,6 +4,7 @@
 
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
+#include "build/HeaderRecords.h"
 #include "build/HostToolOutput.h"
 #include "build/StopFlag.h"
 #include "build/UserCommands.h"
@@ -32,10 +33,14 @@ std::string ToolSourcePath(const CXmlElement* file) {
   return ProjectDirectory() + "\\" + relative;
 }
 
+std::string ObjectPath(const CXmlElement* file, const std::string& objectDirectory) {
+  return objectDirectory + "\\" + Text(file->Attribute("Output"));
+}
+
 bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory) {
   const char* relative = Text(file->Attribute("RelativePath"));
   if (!JoinProjectPath(ProjectDirectory(), relative).empty() &&
-      !FullPath(objectDirectory + "\\" + Text(file->Attribute("Output"))).empty())
+      !FullPath(ObjectPath(file, objectDirectory)).empty())
     return true;
   WriteOutput(FormatText(kLinePathTooLong, relative), 1);
   return false;
@@ -55,7 +60,7 @@ bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buff
   std::string args = "\"--IDE2\"";
   AddQuotedArg(args, ToolSourcePath(file));
   AddQuotedArg(args, "-o");
-  AddQuotedArg(args, objectDirectory + "\\" + Text(file->Attribute("Output")));
+  AddQuotedArg(args, ObjectPath(file, objectDirectory));
 
   SectionChain settings = FindEffectiveSection(file, sectionName);
   if (!settings.section) return false;
@@ -100,7 +105,11 @@ int CompileFile(CXmlElement* file) {
     ParseAssemblerBuffer(buffer.data(), buffer.size(), warnings, errors, relative);
   } else {
     CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
-    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(ProjectDirectory(), relative));
+    bool recorded = false;
+    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(ProjectDirectory(), relative),
+                             &recorded);
+    CommitHeaderStamp(file, HeaderStampAfterCompile(ObjectPath(file, ObjectDirectory(Model().ActiveConfiguration())),
+                                                    recorded));
   }
   WriteOutput(FormatText(kLineResult, errors, warnings), 1);
   if (StopRequested) WriteOutput(kLineStopped, 1);
