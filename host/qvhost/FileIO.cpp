@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "ConsoleGuards.h"
+
 static std::string SystemError(const char* step, const std::string& path) {
   char text[64];
   snprintf(text, sizeof text, " failed (error %lu): ", static_cast<unsigned long>(GetLastError()));
@@ -34,6 +36,7 @@ bool ReadWholeFile(const std::string& path, std::string* data, std::string* erro
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error) {
+  CommitGuard commit;  // a Ctrl+C now waits until path is replaced or left alone
   std::string temporary = path + ".saving";
   HANDLE f = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) {
