@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "win32/AnsiChars.h"
+#include "ConsoleGuards.h"
 
 static std::string SystemError(const char* step, const std::string& path) {
   char text[64];
@@ -39,6 +40,7 @@ bool ReadWholeFile(const std::string& path, std::string* data, std::string* erro
 static std::string TemporaryFor(const std::string& path) { return path + ".saving"; }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error) {
+  CommitGuard commit;  // a Ctrl+C now waits until path is replaced or left alone
   std::string temporary = TemporaryFor(path);
   HANDLE f = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) {

@@ -31,9 +31,10 @@ class CHeaderTimes {
   std::unordered_map<std::string, Entry> known_;
 };
 
-// The date test of a source: true when its object (objectDirectory + "\" + "Output") is missing, or
-// when the source or one of its recorded headers is newer than the object. A missing source counts
-// as up to date. times may be null (no reuse across calls).
+// The date test of a source: true when its object (objectDirectory + "\" + "Output") is missing,
+// when the source or one of its recorded headers is newer than the object, or, for a C/C++ source,
+// when its header records do not cover the object (HeaderRecordsCover: no records known for it).
+// A missing source counts as up to date. times may be null (no reuse across calls).
 bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CHeaderTimes* times = nullptr);
 
 // The element itself or its nearest ancestor whose integer attribute name is 1; null when none.
