@@ -49,7 +49,7 @@ const char* ImportProject(CXmlElement* root, const char* path) {
 }
 
 bool CProjConvert::Convert() {
-  if (!ConvertConfigurations()) return false;
+  if (!CheckDepth() || !ConvertConfigurations()) return false;
   // Every file-level section written from here on counts each of its options as set at file level.
   records_.cparam.state_3 = "000000000000";
   records_.asmParam.state_3 = "00000000";

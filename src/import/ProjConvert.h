@@ -22,6 +22,12 @@
 // folders the import created are removed again when they are still empty.
 const char* ImportProject(CXmlElement* root, const char* path);
 
+// Deepest nesting of elements that the host's project file holds, counted from its root element:
+// the root is level 1, Files 2, a top-level Filter or File 3, and the FilterConfig, FileConfig and
+// per-file sections of a Filter or File one level below it. An import whose groups would build a
+// deeper tree is refused as corrupt before anything is written.
+const int kMaxProjectDepth = 1000;
+
 // Option name -> its state values in file order; a later option of the same name replaces the list.
 typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;
 
@@ -62,12 +68,17 @@ class CProjConvert {
  public:
   CProjConvert(CXmlElement* root, const char* path) : root_(root), path_(path ? path : "") {}
 
-  // ConvertConfigurations, then the override masks switch to all '0', then ConvertFiles.
+  // The depth check, ConvertConfigurations, then the override masks switch to all '0', then
+  // ConvertFiles.
   bool Convert();
   bool ConvertConfigurations();  // first pass: configurations and their sections
   bool ConvertFiles();           // second pass: groups and files
-  bool ConvertGroup(CXmlReader& reader, CXmlElement* parent);  // the selected <group>, recursively
+  // The selected <group> and every group inside it, with an explicit stack: no recursion.
+  bool ConvertGroup(CXmlReader& reader, CXmlElement* parent);
   bool ConvertFile(CXmlReader& reader, CXmlElement* parent);   // the selected <file>
+  // Whether the groups and files under the reader's current element (the <project>) convert to a
+  // tree no deeper than kMaxProjectDepth. The cursor is left as it was.
+  static bool FitsProjectDepth(CXmlReader& reader);
 
   // Every <option> of the current <data> element; stops at the first that ReadOption refuses.
   static void ReadOptions(OptionTable& table, CXmlReader& reader);
@@ -100,6 +111,10 @@ class CProjConvert {
   bool CheckConfigurationNames(CXmlReader& reader);
   // The corrupt-file refusal at the reader's selected child (or its current element).
   void RefuseAtCursor(const CXmlReader& reader, const std::string& what);
+  // A pass of its own before anything is written: false, with the corrupt-file message, when the
+  // groups are nested deeper than the project holds. A file that does not load is left to the first
+  // pass, which reports it.
+  bool CheckDepth();
   bool ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag);
   bool ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path);
 

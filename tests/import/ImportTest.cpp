@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/MessageBoxResponder.h"
@@ -380,6 +381,62 @@ TEST_F(ImportTest, ARefusedFileSaysWhatTheReaderFoundAndWhere) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen.front().text, "工程文件错误");
     EXPECT_EQ(other.output, path + ": " + c.line);
+  }
+}
+
+// The deepest nesting in the subtree, top counting 1; walked with a stack of its own.
+int TreeDepth(const CXmlElement* top) {
+  int deepest = 0;
+  std::vector<std::pair<const CXmlElement*, int>> pending{{top, 1}};
+  while (!pending.empty()) {
+    std::pair<const CXmlElement*, int> at = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, at.second);
+    for (const CXmlElement* c = at.first->firstChild; c; c = c->nextSibling) pending.push_back({c, at.second + 1});
+  }
+  return deepest;
+}
+
+// groups nested in one another at the end of the project, the innermost holding a file with an
+// exclusion: the exclusion lands at level groups + 4 of the host's tree.
+std::string DeepProject(int groups) {
+  std::string text;
+  for (int i = 0; i < groups; ++i) text += "<group><name>g</name>";
+  text += "<file><name>$PROJ_DIR$\\deep.c</name><excluded><configuration>Debug</configuration></excluded></file>";
+  for (int i = 0; i < groups; ++i) text += "</group>";
+  return Replaced(Fixture("two-configurations.ewp"), "</project>", text + "</project>");
+}
+
+TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnythingIsWritten) {
+  const int atLimit = 1000 - 4;
+  struct {
+    int groups;
+    bool accepted;
+  } cases[] = {{atLimit, true}, {atLimit + 1, false}, {9000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.groups);
+    RecordingHost other;
+    ASSERT_TRUE(other.loaded());
+    other.root = new CXmlElement("QuorvaneProject");
+    TempDir folder;
+    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    other.plugin->SetActiveConfiguration(other.root, "Debug");
+    std::string path = folder.Write("deep.ewp", DeepProject(c.groups));
+    other.ClearCalls();
+    MessageBoxResponder responder(kOkButton, c.accepted ? 1000 : 20000);
+    const char* result = other.plugin->ImportProject(other.root, path.c_str());
+    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    if (c.accepted) {
+      EXPECT_NE(result, nullptr);
+      EXPECT_TRUE(seen.empty());
+      EXPECT_EQ(TreeDepth(other.root), 1000);
+    } else {
+      EXPECT_EQ(result, nullptr);
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_EQ(seen.front().text, "工程文件错误");
+      EXPECT_EQ(ChildTags(other.root), "");
+      EXPECT_TRUE(other.calls.empty());
+    }
   }
 }
 
