@@ -8,5 +8,11 @@
 // with the chosen full path on OK. The process's current directory is left as it was.
 bool ChooseFile(HWND owner, std::string* chosen);
 
+// The file-open dialog of the user commands page: the filter "Executables (*.exe; *.bat)|*.exe;
+// *.bat|All Files (*.*)|*.*||", starting at initialFile (a text the dialog cannot take starts it
+// empty); the chosen file must exist, the read-only option is hidden. True with the chosen full path
+// on OK. The process's current directory is left as it was.
+bool ChooseProgram(HWND owner, const std::string& initialFile, std::string* chosen);
+
 // The folder chooser titled "请选择目录:" starting at start; true with the chosen folder on OK.
 bool ChooseFolder(HWND owner, const std::string& start, std::string* chosen);

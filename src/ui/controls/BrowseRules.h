@@ -6,6 +6,8 @@
 // The file dialog's filter and default extension.
 constexpr const char* kBrowseFileFilter = "All Files (*.*)|*.*|";
 constexpr const char* kBrowseDefaultExtension = ".*";
+// The filter of the user commands page's file dialog.
+constexpr const char* kProgramFileFilter = "Executables (*.exe; *.bat)|*.exe;*.bat|All Files (*.*)|*.*||";
 // The folder chooser's title.
 constexpr const char* kBrowseFolderTitle = "请选择目录:";
 

@@ -49,6 +49,7 @@ COstrevinDlg::COstrevinDlg(SheetMode mode, CXmlElement* element, std::string tit
 // Pages go first: the file page removes a config child left as-the-parent.
 COstrevinDlg::~COstrevinDlg() {
   filePage_ = nullptr;
+  stores_.clear();
   pages_.clear();
 }
 
@@ -172,6 +173,7 @@ LRESULT CALLBACK COstrevinDlg::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
 void COstrevinDlg::ApplyFromPage(const char* pageClassName) {
   if (!pageClassName || strcmp(pageClassName, commitPage_) != 0) return;
   if (session_.mode() == kModeConfiguration) {
+    for (ISheetStore* page : stores_) page->StoreForCommit();
     session_.CommitConfiguration();
   } else if (filePage_) {
     session_.CommitOverrides(filePage_->InclusionIsAsParent());

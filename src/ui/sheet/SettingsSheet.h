@@ -10,6 +10,7 @@
 
 #include "ui/sheet/SheetApply.h"
 #include "ui/sheet/SheetSession.h"
+#include "ui/sheet/SheetStore.h"
 #include "ui/window/PropertyPage.h"
 
 class CFileCfgPage;
@@ -36,6 +37,8 @@ class COstrevinDlg : public ISheetApply {
   const std::string& title() const { return title_; }
   // The file page of file and group modes (set by its page factory).
   void SetFilePage(CFileCfgPage* page) { filePage_ = page; }
+  // A page that stores its controls when the configuration is committed (set by its page factory).
+  void AddStore(ISheetStore* page) { stores_.push_back(page); }
 
  private:
   static LRESULT CALLBACK SheetSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -50,6 +53,7 @@ class COstrevinDlg : public ISheetApply {
   int startPage_;
   std::vector<std::unique_ptr<CPropertyPage>> pages_;
   CFileCfgPage* filePage_ = nullptr;
+  std::vector<ISheetStore*> stores_;
   HWND sheet_ = nullptr;
   bool okPressed_ = false;
 };

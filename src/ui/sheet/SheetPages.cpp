@@ -4,6 +4,8 @@
 #include "ui/pages/CCppPage.h"
 #include "ui/pages/EmptyPage.h"
 #include "ui/pages/FileCfgPage.h"
+#include "ui/pages/OutputPage.h"
+#include "ui/pages/UserPage.h"
 #include "ui/sheet/SettingsSheet.h"
 
 namespace {
@@ -33,13 +35,33 @@ std::unique_ptr<CPropertyPage> AsmPage(COstrevinDlg& sheet, PageKind, const std:
   return std::unique_ptr<CPropertyPage>(new CAsmPage(sheet, s.asmParam, s.mode() != kModeConfiguration, s.asmChain));
 }
 
+// The output, list and user pages edit the configuration's IAR_Output and IAR_User copies; the list
+// and user pages store their controls when the sheet commits.
+std::unique_ptr<CPropertyPage> OutputPage(COstrevinDlg& sheet, PageKind, const std::string& caption) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new COutputPage(caption, s.outputCopy.get(), s.linker));
+}
+
+std::unique_ptr<CPropertyPage> ListPage(COstrevinDlg& sheet, PageKind, const std::string& caption) {
+  SheetSession& s = sheet.session();
+  CListPage* page = new CListPage(caption, s.outputCopy.get(), s.cParam, s.asmParam, s.linker);
+  sheet.AddStore(page);
+  return std::unique_ptr<CPropertyPage>(page);
+}
+
+std::unique_ptr<CPropertyPage> UserPage(COstrevinDlg& sheet, PageKind, const std::string& caption) {
+  CUserPage* page = new CUserPage(caption, sheet.session().userCopy.get());
+  sheet.AddStore(page);
+  return std::unique_ptr<CPropertyPage>(page);
+}
+
 // One entry per PageKind, in its order. A page not built yet is a placeholder.
 const PageFactory kFactories[] = {
     Placeholder,  // kPageDevice
     Placeholder,  // kPageGeneral
-    Placeholder,  // kPageOutput
-    Placeholder,  // kPageList
-    Placeholder,  // kPageUser
+    OutputPage,   // kPageOutput
+    ListPage,     // kPageList
+    UserPage,     // kPageUser
     CCppPage,     // kPageCCpp
     AsmPage,      // kPageAsm
     Placeholder,  // kPageLinker

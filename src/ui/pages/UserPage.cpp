@@ -1,0 +1,99 @@
+#include "ui/pages/UserPage.h"
+
+#include "project/Language.h"
+#include "toolchain/Captions.h"
+#include "toolchain/Paths.h"
+#include "ui/controls/BrowseDialogs.h"
+#include "ui/resources/UserPage.h"
+#include "ui/window/Controls.h"
+
+namespace {
+
+int CheckId(int slot) { return IDC_USER_CHECK + IDC_USER_SLOT_STEP * slot; }
+int TextId(int slot) { return IDC_USER_TEXT + IDC_USER_SLOT_STEP * slot; }
+int BrowseId(int slot) { return IDC_USER_BROWSE + IDC_USER_SLOT_STEP * slot; }
+
+// The slot whose control has this id (offset: 0 check box, 1 edit, 2 button), or -1.
+int SlotOf(int id, int offset) {
+  int relative = id - IDC_USER_CHECK - offset;
+  if (relative < 0 || relative % IDC_USER_SLOT_STEP != 0) return -1;
+  int slot = relative / IDC_USER_SLOT_STEP;
+  return slot < kUserSlotCount ? slot : -1;
+}
+
+// The English build's captions (the Chinese ones are the template's own).
+void SetEnglishCaptions(const CDialog& page) {
+  if (!UseEnglish) return;
+  page.Item(IDC_USER_BFC_GROUP).SetText(str(40));
+  page.Item(IDC_USER_BFB_GROUP).SetText(str(43));
+  page.Item(IDC_USER_AFB_GROUP).SetText(str(44));
+  for (int slot = 0; slot < kUserSlotCount; ++slot) {
+    page.Item(CheckId(slot)).SetText(str(slot % 2 == 0 ? 41 : 42));
+    page.Item(BrowseId(slot)).SetText(str(45));
+  }
+}
+
+}  // namespace
+
+CUserPage::CUserPage(const std::string& caption, CXmlElement* copy)
+    : CPropertyPage(IDD_USER, caption), logic_(copy) {}
+
+bool CUserPage::OnInit() {
+  SetEnglishCaptions(*this);
+  // Stored commands of any length are shown and stored back whole.
+  for (int slot = 0; slot < kUserSlotCount; ++slot) CEdit(Item(TextId(slot)).hwnd).SetLimit(0);
+  Show(logic_.Load());
+  logic_.MarkOpened();
+  return true;
+}
+
+UserSlots CUserPage::ControlValues() const {
+  UserSlots slots;
+  for (int slot = 0; slot < kUserSlotCount; ++slot) {
+    slots.flag[slot] = CButton(Item(CheckId(slot)).hwnd).GetCheck() == 1 ? 1 : 0;
+    slots.text[slot] = Item(TextId(slot)).GetText();
+  }
+  return slots;
+}
+
+void CUserPage::Show(const UserSlots& slots) {
+  filling_ = true;
+  for (int slot = 0; slot < kUserSlotCount; ++slot) {
+    CButton(Item(CheckId(slot)).hwnd).SetCheck(slots.flag[slot] != 0 ? 1 : 0);
+    Item(TextId(slot)).SetText(slots.text[slot]);
+  }
+  filling_ = false;
+}
+
+bool CUserPage::OnCommand(int code, int id, HWND) {
+  if (filling_ || initialising_) return false;
+  if (code == BN_CLICKED && SlotOf(id, 0) >= 0) {
+    SetModified(true);
+    return true;
+  }
+  if (code == EN_CHANGE && SlotOf(id, 1) >= 0) {
+    SetModified(true);
+    return true;
+  }
+  int slot = SlotOf(id, 2);
+  if (code == BN_CLICKED && slot >= 0) {
+    Browse(slot);
+    return true;
+  }
+  return false;
+}
+
+void CUserPage::Browse(int slot) {
+  UserSlots slots = ControlValues();
+  std::string chosen;
+  if (!ChooseProgram(hwnd(), slots.text[slot], &chosen)) return;
+  std::string form = ProjectRelativeForm(chosen, ProjectPath());
+  if (!form.empty()) slots.text[slot] = form;
+  Show(slots);
+  SetModified(true);
+}
+
+void CUserPage::StoreForCommit() {
+  if (!hwnd()) return;
+  logic_.Store(ControlValues());
+}
