@@ -1,0 +1,236 @@
+// The output and list tabs of the configuration sheet, driven through the plug-in's boundary.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "SheetFixture.h"
+#include "ui/resources/ListPage.h"
+#include "ui/resources/OutputPage.h"
+
+namespace {
+
+const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const int kOutputTab = 2, kListTab = 3;
+
+class OutputPageTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    output = config->FirstChild("IAR_Output");
+    ASSERT_NE(output, nullptr);
+    output->SetAttribute("OutName", "0,.\\Debug\\motor");
+    output->SetAttribute("OutExe", "1");
+    output->SetAttribute("OutExtra", "0");
+    output->SetAttribute("OutType", "0");
+  }
+  std::string Attr(const CXmlElement* e, const char* name) const {
+    const char* v = e->Attribute(name);
+    return v ? v : "(missing)";
+  }
+  CXmlElement* output = nullptr;
+};
+
+TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kOutputTab);
+    HWND page = d.CurrentPage(sheet);
+    d.Expect(d.Text(d.NeedLabel(page, "目标文件输出文件夹:")) == ".\\Debug", "directory beside its label");
+    HWND name = d.NeedLabel(page, "输出文件名:");
+    d.Expect(d.Text(name) == "motor", "name beside its label: " + d.Text(name));
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == "创建可执行文件 motor.out", "executable radio");
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_LIB)) == "创建库文件 motor.a", "library radio");
+    d.Expect(d.Check(d.NeedId(page, IDC_OUT_EXE)) == 1, "executable selected");
+    d.SetEditText(name, "blinky");
+    d.Expect(d.Text(d.NeedLabel(page, "输出文件:")) == "blinky.srec", "the extra output file follows");
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == "创建可执行文件 blinky.out", "the radio follows");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "OutName"), "1,.\\Debug\\blinky");
+  // The output changed: everything is rebuilt.
+  EXPECT_STREQ(config->Attribute("cModify"), "1");
+  EXPECT_STREQ(config->Attribute("asModify"), "1");
+}
+
+TEST_F(OutputPageTest, TypingTheOldNameBackKeepsTheUsersFlag) {
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kOutputTab);
+    HWND name = d.NeedId(d.CurrentPage(sheet), IDC_OUT_NAME);
+    d.SetEditText(name, "other");
+    d.SetEditText(name, "motor");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "OutName"), "1,.\\Debug\\motor");
+}
+
+TEST_F(OutputPageTest, LibraryRadioAndExtraOutput) {
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kOutputTab);
+    HWND page = d.CurrentPage(sheet);
+    HWND extra = d.NeedId(page, IDC_OUT_EXTRA), type = d.NeedId(page, IDC_OUT_TYPE);
+    HWND file = d.NeedId(page, IDC_OUT_FILE);
+    d.Expect(IsWindowEnabled(extra) && !IsWindowEnabled(type) && !IsWindowEnabled(file), "extra off at opening");
+    d.SelectCombo(type, 1);  // "intel-standard", while still disabled for the user
+    d.Click(extra);
+    d.Expect(IsWindowEnabled(type) && IsWindowEnabled(file), "ticked: type and file enabled");
+    d.Expect(d.Text(file) == "motor.hex", "extra output file: " + d.Text(file));
+    d.Click(d.NeedId(page, IDC_OUT_LIB));
+    d.Expect(!IsWindowEnabled(extra) && !IsWindowEnabled(type) && !IsWindowEnabled(file),
+             "library: the extra output controls are disabled");
+    d.Click(d.NeedId(page, IDC_OUT_DEBUG));  // clear debug information
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "OutExe"), "0");
+  EXPECT_EQ(Attr(output, "OutExtra"), "1");
+  EXPECT_EQ(Attr(output, "OutType"), "1");
+  EXPECT_EQ(Attr(output, "Debug"), "0");
+  EXPECT_EQ(Attr(config->FirstChild("IAR_Linker"), "DebugRelease"), "--strip");
+  EXPECT_EQ(Attr(output, "OutName"), "0,.\\Debug\\motor");
+}
+
+TEST_F(OutputPageTest, ChosenOutputFolderBecomesProjectRelative) {
+  std::string folder = dir / "bin";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  int result = Edit(host.root, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kOutputTab);
+    HWND page = d.CurrentPage(sheet);
+    HWND browse = d.NeedId(page, IDC_OUT_DIR_BROWSE);
+    PostMessageA(browse, BM_CLICK, 0, 0);
+    d.AnswerFolderChooser(folder);
+    d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_OUT_DIR)) == ".\\bin"; }, "the chosen folder shows");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "OutName"), "1,.\\bin\\motor");
+}
+
+TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
+  // A section without OutList.
+  CXmlElement* bare = new CXmlElement("IAR_Output");
+  for (const char* name : {"OutName", "OutType", "Debug", "OutExe", "OutExtra"})
+    bare->SetAttribute(name, Attr(output, name).c_str());
+  config->RemoveChild(output);
+  delete output;
+  config->AppendChild(bare);
+  output = bare;
+  // Another page's change commits the IAR_Output copy; OutList stays missing.
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kOutputTab);
+    d.Click(d.NeedId(d.CurrentPage(sheet), IDC_OUT_DEBUG));
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "Debug"), "0");
+  EXPECT_EQ(output->Attribute("OutList"), nullptr);
+
+  // Without any change no call at all; once the tab was shown its directory is stored.
+  std::string before = TreeText(host.root);
+  result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
+  EXPECT_EQ(TreeText(host.root), before);
+
+  result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kListTab);
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_STREQ(output->Attribute("OutList"), "");
+}
+
+TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
+  output->SetAttribute("OutList", "Debug");
+  CXmlElement* cparam = config->FirstChild("IAR_CParam");
+  cparam->SetAttribute("List", "");
+  cparam->SetAttribute("ListAsm", "");
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kListTab);
+    HWND page = d.CurrentPage(sheet);
+    d.Expect(d.Text(d.NeedLabel(page, "列表文件输出文件夹:")) == ".\\Debug", "directory beside its label");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_ASM)) == "汇编列表(&A):.\\Debug", "assembler caption");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_COMPILER)) == "C\\Cpp 编译列表:.\\Debug",
+             "compiler caption: " + d.Text(d.NeedId(page, IDC_LIST_COMPILER)));
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == "连接列表(&i):.\\Debug", "link caption");
+    HWND compiler = d.NeedId(page, IDC_LIST_COMPILER), mnemonics = d.NeedId(page, IDC_LIST_MNEMONICS);
+    d.Expect(d.Check(compiler) == 0 && !IsWindowEnabled(mnemonics), "no compiler listing");
+    d.Click(compiler);
+    d.Expect(IsWindowEnabled(mnemonics), "the four boxes follow");
+    d.Click(mnemonics);
+    d.Click(d.NeedId(page, IDC_LIST_DIAGNOSTICS));
+    d.Click(d.NeedId(page, IDC_LIST_SOURCE));
+    d.Click(d.NeedId(page, IDC_LIST_MAP));
+    d.Click(d.NeedId(page, IDC_LIST_LOG));
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(cparam, "List"), "-lC");
+  EXPECT_EQ(Attr(cparam, "ListAsm"), "-lB");
+  EXPECT_EQ(Attr(config->FirstChild("IAR_Linker"), "Map"), "1");
+  EXPECT_EQ(Attr(config->FirstChild("IAR_Linker"), "Log"), "initialization,modules,sections,veneers");
+  EXPECT_EQ(Attr(output, "OutList"), "Debug");
+  EXPECT_STREQ(config->Attribute("cModify"), "1");
+}
+
+TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
+  const std::string huge(200000, 'x');
+  const char* outNames[] = {"motor", "0,motor", "", "\\", ",", "%s%n%s"};
+  for (const char* outName : outNames) {
+    SCOPED_TRACE(outName);
+    output->SetAttribute("OutName", outName);
+    output->SetAttribute("OutType", "99999999999999");
+    output->SetAttribute("OutExtra", "1");
+    output->SetAttribute("OutList", (huge + "%s&").c_str());
+    config->FirstChild("IAR_CParam")->SetAttribute("List", huge.c_str());
+    std::string before = TreeText(host.root);
+    int result = Edit(host.root, [](UiDriver& d) {
+      HWND sheet = d.WaitWindow(kTitle);
+      d.SelectTab(sheet, kOutputTab);
+      HWND page = d.CurrentPage(sheet);
+      d.Expect(d.Text(d.NeedId(page, IDC_OUT_FILE)) == d.Text(d.NeedId(page, IDC_OUT_NAME)) + ".srec",
+               "an out-of-range type shows as motorola");
+      d.SelectTab(sheet, kListTab);
+      page = d.CurrentPage(sheet);
+      d.Expect(d.Text(d.NeedId(page, IDC_LIST_DIR)).size() == 2 + 200000 + 3,
+               "the whole directory shows: " + std::to_string(d.Text(d.NeedId(page, IDC_LIST_DIR)).size()));
+      d.PressButton(sheet, kSheetCancel);
+      d.WaitGone(sheet);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(TreeText(host.root), before);
+  }
+  output->SetAttribute("OutName", "motor");
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kOutputTab);
+    HWND page = d.CurrentPage(sheet);
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_NAME)) == "unkown", "a name without \"\\\"");
+    d.SetEditText(d.NeedId(page, IDC_OUT_NAME), "m");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "OutName"), "1,\\m");
+}
+
+}  // namespace
