@@ -192,6 +192,24 @@ TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
   EXPECT_STREQ(config->Attribute("cModify"), "1");
 }
 
+TEST_F(OutputPageTest, ChosenListFolderRenewsTheCaptionsAndIsStoredWithoutItsPrefix) {
+  std::string folder = dir / "obj";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  int result = Edit(host.root, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kTitle);
+    d.SelectTab(sheet, kListTab);
+    HWND page = d.CurrentPage(sheet);
+    PostMessageA(d.NeedId(page, IDC_LIST_DIR_BROWSE), BM_CLICK, 0, 0);
+    d.AnswerFolderChooser(folder);
+    d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_LIST_DIR)) == ".\\obj"; }, "the chosen folder shows");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == "连接列表(&i):.\\obj", "the captions follow");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr(output, "OutList"), "obj");
+}
+
 TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
   const std::string huge(200000, 'x');
   const char* outNames[] = {"motor", "0,motor", "", "\\", ",", "%s%n%s"};
