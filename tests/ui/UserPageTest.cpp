@@ -12,6 +12,7 @@ namespace {
 
 const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
 const int kOutputTab = 2, kUserTab = 4;
+const int kDefaultButtonId = 0x3030;
 
 int CheckId(int slot) { return IDC_USER_CHECK + IDC_USER_SLOT_STEP * slot; }
 int TextId(int slot) { return IDC_USER_TEXT + IDC_USER_SLOT_STEP * slot; }
@@ -45,6 +46,9 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
     d.Expect(d.Text(d.NeedId(page, IDC_USER_BFB_GROUP)) == "构建工程之前", "group caption");
     // Ticked without a command: the empty command clears the flag again.
     d.Click(d.NeedId(page, CheckId(2)));
+    // The page does not answer Default.
+    d.Click(d.NeedId(sheet, kDefaultButtonId));
+    d.Expect(d.Check(d.NeedId(page, CheckId(2))) == 1, "Default leaves the page as it is");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });

@@ -79,11 +79,16 @@ void COutputPage::Show() {
   CButton(Item(IDC_OUT_DEBUG).hwnd).SetCheck(v.debugInfo ? 1 : 0);
   CButton(Item(IDC_OUT_EXTRA).hwnd).SetCheck(v.extra ? 1 : 0);
   CComboBox(Item(IDC_OUT_TYPE).hwnd).SetCurSel(v.type);
+  ShowStates();
+  ShowFollowing();
+  filling_ = false;
+}
+
+void COutputPage::ShowStates() {
+  const OutputView& v = logic_.View();
   Item(IDC_OUT_EXTRA).Enable(v.extraEnabled);
   Item(IDC_OUT_TYPE).Enable(v.typeEnabled);
   Item(IDC_OUT_FILE).Enable(v.typeEnabled);
-  ShowFollowing();
-  filling_ = false;
 }
 
 void COutputPage::ShowFollowing() {
@@ -115,7 +120,8 @@ bool COutputPage::OnCommand(int code, int id, HWND control) {
     case IDC_OUT_EXTRA:
       if (code != BN_CLICKED) return false;
       logic_.ExtraClicked(CButton(control).GetCheck() == 1, CComboBox(Item(IDC_OUT_TYPE).hwnd).GetCurSel());
-      Show();
+      ShowStates();
+      ShowFollowing();
       break;
     case IDC_OUT_TYPE:
       if (code != CBN_SELCHANGE) return false;
@@ -126,7 +132,7 @@ bool COutputPage::OnCommand(int code, int id, HWND control) {
     case IDC_OUT_LIB:
       if (code != BN_CLICKED) return false;
       logic_.ModeSelected(CButton(Item(IDC_OUT_EXE).hwnd).GetCheck() == 1);
-      Show();
+      ShowStates();
       break;
     default:
       return false;

@@ -19,6 +19,7 @@ class COutputPage : public CPropertyPage {
 
  private:
   void Show();
+  void ShowStates();     // which controls are enabled
   void ShowFollowing();  // the texts that follow the name and the type
   void Browse();
 
