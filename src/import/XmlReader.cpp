@@ -13,6 +13,28 @@ namespace {
 const int32_t kMaxDocument = 0x7FFFFFF0;  // offsets are 32-bit signed
 
 std::string Quoted(const char* text, int32_t start, int32_t end) { return std::string(text + start, size_t(end - start)); }
+
+// Whether a[0..n) equals b[0..n), eight bytes at a time; a + 8 and b + 8 are readable whatever n is.
+inline bool SameBytes(const char* a, const char* b, int32_t n) {
+  while (n >= 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+    a += 8;
+    b += 8;
+    n -= 8;
+  }
+  if (n == 0) return true;
+  uint64_t x, y;
+  std::memcpy(&x, a, 8);
+  std::memcpy(&y, b, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return ((x ^ y) & (~uint64_t(0) >> (64 - 8 * n))) == 0;
+#else
+  return ((x ^ y) & (~uint64_t(0) << (64 - 8 * n))) == 0;
+#endif
+}
 }  // namespace
 
 CXmlReader::CXmlReader() {
@@ -148,16 +170,39 @@ bool CXmlReader::Parse() {
   int count = 0, capacity = 0;
   std::unique_ptr<XmlOpenNames> names;  // from the first end tag that does not close the innermost
   XmlNode n;
-  while (indexed && t.length > 0) {
+  const char* const text = t.text;
+  const int32_t length = t.length;
+  while (indexed && length > 0) {
     int type;
-    if (t.next < t.length && t.text[t.next] != '<') {
+    int32_t p = t.next;
+    if (p < length && text[p] != '<') {
       // Text and whitespace: nothing to index, go to the next markup.
-      t.next = SkipToMarkup(t.text, t.next + 1, t.length);
-      continue;
+      p = SkipToMarkup(text, p + 1, length);
+      t.next = p;
     }
-    if (t.next + 1 < t.length && HasClass(t.text[t.next + 1], kChNameStart)) type = ScanStartTag(t, n, t.next);
-    else if (t.next + 1 < t.length && t.text[t.next + 1] == '/') type = ScanEndTag(t, n, t.next);
-    else type = ScanNode(t, n);
+    const char after = p + 1 < length ? text[p + 1] : '\0';
+    if (HasClass(after, kChNameStart)) {
+      type = ScanStartTag(t, n, p);
+    } else if (after == '/') {
+      // The common case first: "</" and the innermost open element's name as written, then '>'.
+      if (count) {
+        const OpenElement& top = stack[count - 1];
+        const int32_t gt = p + 2 + top.nameLength;
+        if (gt + 8 < length && text[gt] == '>' && gt + 1 - p <= CXmlReader::kMaxEndTag &&
+            SameBytes(text + p + 2, text + top.start + 1, top.nameLength)) {
+          ElemRecord& r = Rec(top.index);
+          r.length = gt + 1 - r.start;
+          r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(gt + 1 - p) << 22);
+          if (names) names->Remove(top.start + 1, top.nameLength);
+          --count;
+          t.next = gt + 1;
+          continue;
+        }
+      }
+      type = ScanEndTag(t, n, p);
+    } else {
+      type = ScanNode(t, n);
+    }
     if (type == NODE_ELEMENT) {
       int32_t parent = count ? stack[count - 1].index : 0;
       int32_t index = NewRecord();

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "import/XmlReader.h"
 #include "import/XmlScan.h"
@@ -11,8 +14,18 @@
 // what and start. Returns NODE_ERROR.
 int ScanError(XmlToken& t, XmlNode& n, int32_t start, const char* format, const char* what);
 
-// Offset of the first '<' at or after k, or len: eight bytes at a time.
+// Offset of the first '<' at or after k, or len: sixteen bytes at a time where SSE2 is there, eight
+// otherwise.
 inline int32_t SkipToMarkup(const char* s, int32_t k, int32_t len) {
+#if defined(__SSE2__)
+  const __m128i lt = _mm_set1_epi8('<');
+  while (k + 16 <= len) {
+    unsigned mask = unsigned(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)), lt)));
+    if (mask) return k + __builtin_ctz(mask);
+    k += 16;
+  }
+#endif
   while (k + 8 <= len) {
     uint64_t word;
     std::memcpy(&word, s + k, 8);
@@ -31,6 +44,35 @@ inline int32_t SkipToMarkup(const char* s, int32_t k, int32_t len) {
   return k;
 }
 
+// Offset of the first name-stop byte (kChNameStop) at or after q, or len.
+inline int32_t SkipName(const char* s, int32_t q, int32_t len) {
+#if defined(__SSE2__)
+  // Candidates sixteen at a time: bytes up to 0x20, '!', '/', '<' '=' '>' '?' (0x3C..0x3F) and '\'.
+  // Of the bytes up to 0x20 only whitespace stops a name: another one is passed over and the search
+  // goes on after it.
+  const __m128i space = _mm_set1_epi8(0x20), high = _mm_set1_epi8(char(0xFC)), angle = _mm_set1_epi8(0x3C);
+  const __m128i bang = _mm_set1_epi8('!'), slash = _mm_set1_epi8('/'), backslash = _mm_set1_epi8('\\');
+  while (q + 16 <= len) {
+    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q));
+    __m128i stop = _mm_cmpeq_epi8(_mm_min_epu8(x, space), x);
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(_mm_and_si128(x, high), angle));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, bang));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, slash));
+    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, backslash));
+    unsigned mask = unsigned(_mm_movemask_epi8(stop));
+    if (!mask) {
+      q += 16;
+      continue;
+    }
+    q += __builtin_ctz(mask);
+    if (HasClass(s[q], kChNameStop)) return q;
+    ++q;
+  }
+#endif
+  while (q < len && !HasClass(s[q], kChNameStop)) ++q;
+  return q;
+}
+
 // A start tag at p ('<' and a name-start character).
 [[gnu::always_inline]] inline int ScanStartTag(XmlToken& t, XmlNode& n, int32_t p) {
   const char* s = t.text;
@@ -39,7 +81,7 @@ inline int32_t SkipToMarkup(const char* s, int32_t k, int32_t len) {
   // The name as matched ends at the first name-stop byte, the scanner's name at the first of
   // whitespace, '/' and '>', which are name-stop bytes too. A '\' may be a trail byte of a
   // multibyte character: then the matched name is left to ReadTagName.
-  while (q < len && !HasClass(s[q], kChNameStop)) ++q;
+  q = SkipName(s, q, len);
   int32_t matchLength = q - (p + 1);
   if (q < len && s[q] == '\\' && !t.singleByte) matchLength = -1;
   while (q < len && !HasClass(s[q], kChTagNameEnd)) ++q;
