@@ -8,14 +8,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/CorruptProject.h"
 #include "import/XmlReader.h"
 #include "project/XmlElement.h"
 #include "settings/Sections.h"
 
 // ImportProject (entry slot +0x10): the active configuration name on success (never null), null on
 // failure. Refuses a path whose extension is not exactly "ewp" with the message "请选择 .ewp 文件!";
-// an unreadable or corrupt file shows "工程文件错误" ("project file is corrupt" in English). Elements
-// created before a failure stay in the tree.
+// an unreadable or corrupt file shows "工程文件错误" ("project file is corrupt" in English), after an
+// output line that says what was found where (CorruptProject.h). A configuration whose name is not a
+// valid configuration name (ConfigurationName.h) makes the file corrupt; it is refused before any
+// configuration is created. Elements created before a failure stay in the tree; the configuration
+// folders the import created are removed again when they are still empty.
 const char* ImportProject(CXmlElement* root, const char* path);
 
 // Deepest nesting of elements that the host's project file holds, counted from its root element:
@@ -41,6 +45,23 @@ struct ImportRecords {
   CParamRecord cparam = DefaultCParam();
   AsmParamRecord asmParam = DefaultAsmParam();
   GeneralRecord general = DefaultGeneral();
+};
+
+// The configuration folders an import created. Unless kept, they are removed again (the latest
+// first) when the object goes, on every way out of a failed import; a folder that holds anything by
+// then stays.
+class CreatedFolders {
+ public:
+  CreatedFolders() = default;
+  CreatedFolders(const CreatedFolders&) = delete;
+  CreatedFolders& operator=(const CreatedFolders&) = delete;
+  ~CreatedFolders();
+  void Add(const std::string& folder) { folders_.push_back(folder); }
+  void Keep() { folders_.clear(); }
+  const std::vector<std::string>& folders() const { return folders_; }
+
+ private:
+  std::vector<std::string> folders_;
 };
 
 class CProjConvert {
@@ -77,11 +98,19 @@ class CProjConvert {
   void ReadOptimization(const OptionTable& table);  // gives up quietly: Optimization unchanged
 
   ImportRecords& records() { return records_; }
+  // The configuration folders this conversion created; removed unless kept.
+  CreatedFolders& createdFolders() { return createdFolders_; }
 
  private:
   // Loads the .ewp into reader and moves to its <project> element; when either fails, shows the
   // corrupt-file message and returns false.
   bool OpenProject(CXmlReader& reader);
+  // The first <configuration> whose name is not a valid configuration name: its <name> element (or
+  // the configuration element, without one) is refused as corrupt. True when every name is valid;
+  // the reader's cursor is then where it was.
+  bool CheckConfigurationNames(CXmlReader& reader);
+  // The corrupt-file refusal at the reader's selected child (or its current element).
+  void RefuseAtCursor(const CXmlReader& reader, const std::string& what);
   // A pass of its own before anything is written: false, with the corrupt-file message, when the
   // groups are nested deeper than the project holds. A file that does not load is left to the first
   // pass, which reports it.
@@ -92,6 +121,7 @@ class CProjConvert {
   CXmlElement* root_;
   std::string path_;
   ImportRecords records_;
+  CreatedFolders createdFolders_;
 };
 
 // Opens the next <settings> child of the current element (its <name> must equal wanted unless wanted
@@ -100,5 +130,3 @@ class CProjConvert {
 bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table);
 void CloseBlock(CXmlReader& reader);
 
-// Shows the corrupt-file message in the current language.
-void ShowCorruptProject();

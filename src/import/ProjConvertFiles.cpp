@@ -8,6 +8,7 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "toolchain/Paths.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 const char* const kAttrRelativePath = "RelativePath";
@@ -36,9 +37,7 @@ std::string ConvertFileName(const std::string& name) {
 std::string LowerExtension(const std::string& path) {
   std::string base, extension;
   SplitFileName(path, &base, &extension);
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-  return extension;
+  return LowerAscii(extension);
 }
 }  // namespace
 
@@ -53,7 +52,7 @@ bool CProjConvert::ConvertFiles() {
     if (name == "group") ok = ConvertGroup(reader, files);
     else if (name == "file") ok = ConvertFile(reader, files);
     if (!ok) {
-      ShowCorruptProject();
+      RefuseAtCursor(reader, "the import stopped at this element");
       return false;
     }
   }
