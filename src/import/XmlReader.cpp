@@ -165,24 +165,46 @@ bool CXmlReader::Parse() {
     SetMessage("Out of memory");
   }
 
-  // Stack of open elements: 6 entries to begin with, then twice the count plus 6.
+  // Stack of open elements: 6 entries to begin with, then twice the count plus 6. Each entry keeps
+  // its element's first and last child so far, so that a new child is linked without reading the
+  // records of the parent and of the siblings before it.
   OpenElement* stack = nullptr;
   int count = 0, capacity = 0;
+  int32_t topFirst = 0, topLast = 0;  // the same for the top-level elements (children of record 0)
   std::unique_ptr<XmlOpenNames> names;  // from the first end tag that does not close the innermost
   XmlNode n;
   const char* const text = t.text;
   const int32_t length = t.length;
+  int32_t p = 0;  // where scanning continues
   while (indexed && length > 0) {
-    int type;
-    int32_t p = t.next;
     if (p < length && text[p] != '<') {
       // Text and whitespace: nothing to index, go to the next markup.
       p = SkipToMarkup(text, p + 1, length);
-      t.next = p;
     }
     const char after = p + 1 < length ? text[p + 1] : '\0';
+    int32_t tagLength, matchLength;
+    bool empty;
     if (HasClass(after, kChNameStart)) {
-      type = ScanStartTag(t, n, p);
+      // The common case first: a name and '>' at once. The name is matched as it is written: a
+      // name-stop byte ends it, so it holds no '\' and its last byte is no '/'.
+      const int32_t q = SkipName(text, p + 1, length);
+      if (q < length && text[q] == '>' && q + 1 - p <= CXmlReader::kMaxStartTag) {
+        tagLength = q + 1 - p;
+        matchLength = q - (p + 1);
+        empty = false;
+      } else {
+        t.next = p;
+        if (ScanStartTag(t, n, p) != NODE_ELEMENT) {
+          p = t.next;
+          Rec(0).flagsLevel |= XR_ILL_FORMED;
+          if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+          SetMessage(n.message);
+          continue;
+        }
+        tagLength = n.length;
+        matchLength = n.matchLength;
+        empty = (n.flags & kNodeEmpty) != 0;
+      }
     } else if (after == '/') {
       // The common case first: "</" and the innermost open element's name as written, then '>'.
       if (count) {
@@ -191,100 +213,131 @@ bool CXmlReader::Parse() {
         if (gt + 8 < length && text[gt] == '>' && gt + 1 - p <= CXmlReader::kMaxEndTag &&
             SameBytes(text + p + 2, text + top.start + 1, top.nameLength)) {
           ElemRecord& r = Rec(top.index);
-          r.length = gt + 1 - r.start;
+          r.length = gt + 1 - top.start;
           r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(gt + 1 - p) << 22);
           if (names) names->Remove(top.start + 1, top.nameLength);
           --count;
-          t.next = gt + 1;
+          p = gt + 1;
           continue;
         }
       }
-      type = ScanEndTag(t, n, p);
+      t.next = p;
+      int type = ScanEndTag(t, n, p);
+      p = t.next;
+      if (type == NODE_END_TAG) {
+        const OpenElement* top = count ? &stack[count - 1] : nullptr;
+        if (top && TagNameMatches(text + top->start + 1, top->nameLength, text + n.nameStart, size_t(n.nameLength),
+                                  docFlags_)) {
+          // The end tag closes the innermost element.
+          ElemRecord& r = Rec(top->index);
+          r.length = n.start + n.length - r.start;
+          r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
+          if (names) names->Remove(top->start + 1, top->nameLength);
+          --count;
+        } else if (EndTag(t, n, stack, count, names)) {
+          relinked = true;
+        }
+      } else {
+        Rec(0).flagsLevel |= XR_ILL_FORMED;
+        if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+        SetMessage(n.message);
+      }
+      continue;
     } else {
-      type = ScanNode(t, n);
+      t.next = p;
+      int type = ScanNode(t, n);
+      p = t.next;
+      if (type == NODE_ELEMENT) {
+        tagLength = n.length;
+        matchLength = n.matchLength;
+        empty = (n.flags & kNodeEmpty) != 0;
+      } else if (type == NODE_END_TAG) {  // not reached: "</" is scanned above
+        continue;
+      } else if (type == NODE_ERROR) {
+        Rec(0).flagsLevel |= XR_ILL_FORMED;
+        if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+        SetMessage(n.message);
+        continue;
+      } else if (type == NODE_END) {
+        if (count) {
+          const ElemRecord& inner = Rec(stack[count - 1].index);
+          int32_t a, b;
+          ReadTagName(t, inner.start, &a, &b);
+          SetMessage("Element '" + Quoted(text, a, b) + "' at offset " + std::to_string(inner.start) + " not ended");
+          CloseUnended(stack, count, 0);
+          relinked = true;
+          Rec(0).flagsLevel |= XR_ILL_FORMED;
+        }
+        break;
+      } else {
+        continue;  // comments, processing instructions, CDATA, declarations: not indexed
+      }
     }
-    if (type == NODE_ELEMENT) {
-      int32_t parent = count ? stack[count - 1].index : 0;
-      int32_t index = NewRecord();
-      if (!index) {
+
+    // A start tag of tagLength bytes at p: a new element, the last child of the innermost open one.
+    const int32_t index = NewRecord();
+    if (!index) {
+      SetMessage("Out of memory");
+      Rec(0).flagsLevel |= XR_ILL_FORMED;
+      break;
+    }
+    ElemRecord& r = Rec(index);
+    r.start = p;
+    r.length = tagLength;
+    r.tagLengths = uint32_t(tagLength);
+    r.firstChild = 0;
+    r.nextSibling = 0;
+    const uint32_t level = count < 0xFFFF ? uint32_t(count) : 0xFFFFu;
+    int32_t* first = &topFirst;
+    int32_t* last = &topLast;
+    if (count) {
+      OpenElement& top = stack[count - 1];
+      r.parent = top.index;
+      if (!top.first) Rec(top.index).firstChild = index;
+      first = &top.first;
+      last = &top.last;
+    } else {
+      r.parent = 0;
+      if (!topFirst) Rec(0).firstChild = index;
+    }
+    if (!*first) {
+      *first = index;
+      r.prevSibling = index;
+      r.flagsLevel = level | XR_FIRST_CHILD;
+    } else {
+      Rec(*last).nextSibling = index;
+      r.prevSibling = *last;
+      Rec(*first).prevSibling = index;
+      r.flagsLevel = level;
+    }
+    *last = index;
+    const int32_t start = p;
+    p += tagLength;
+    if (empty) continue;
+    if (count == capacity) {
+      int grown = capacity * 2 + 6;
+      void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
+      if (!bigger) {
         SetMessage("Out of memory");
         Rec(0).flagsLevel |= XR_ILL_FORMED;
         break;
       }
-      ElemRecord& r = Rec(index);
-      r.start = n.start;
-      r.length = n.length;
-      r.tagLengths = uint32_t(n.length);
-      uint32_t level = count < 0xFFFF ? uint32_t(count) : 0xFFFFu;
-      r.parent = parent;
-      r.firstChild = 0;
-      r.nextSibling = 0;
-      ElemRecord& p = Rec(parent);
-      if (!p.firstChild) {
-        p.firstChild = index;
-        r.prevSibling = index;
-        r.flagsLevel = level | XR_FIRST_CHILD;
-      } else {
-        ElemRecord& first = Rec(p.firstChild);
-        int32_t previous = first.prevSibling;
-        Rec(previous).nextSibling = index;
-        r.prevSibling = previous;
-        first.prevSibling = index;
-        r.flagsLevel = level;
-      }
-      if (n.flags & kNodeEmpty) continue;
-      if (count == capacity) {
-        int grown = capacity * 2 + 6;
-        void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
-        if (!bigger) {
-          SetMessage("Out of memory");
-          Rec(0).flagsLevel |= XR_ILL_FORMED;
-          break;
-        }
-        stack = static_cast<OpenElement*>(bigger);
-        capacity = grown;
-      }
-      int32_t matchLength = n.matchLength;
-      if (matchLength < 0) {
-        int32_t a, b;
-        ReadTagName(t, n.start, &a, &b);
-        matchLength = b - a;
-      }
-      stack[count].index = index;
-      stack[count].start = n.start;
-      stack[count].nameLength = matchLength;
-      ++count;
-      if (names) names->Add(n.start + 1, matchLength);
-    } else if (type == NODE_END_TAG) {
-      const OpenElement* top = count ? &stack[count - 1] : nullptr;
-      if (top && TagNameMatches(t.text + top->start + 1, top->nameLength, t.text + n.nameStart,
-                                size_t(n.nameLength), docFlags_)) {
-        // The common case: the end tag closes the innermost element.
-        ElemRecord& r = Rec(top->index);
-        r.length = n.start + n.length - r.start;
-        r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
-        if (names) names->Remove(top->start + 1, top->nameLength);
-        --count;
-      } else if (EndTag(t, n, stack, count, names)) {
-        relinked = true;
-      }
-    } else if (type == NODE_ERROR) {
-      Rec(0).flagsLevel |= XR_ILL_FORMED;
-      if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
-      SetMessage(n.message);
-    } else if (type == NODE_END) {
-      if (count) {
-        const ElemRecord& inner = Rec(stack[count - 1].index);
-        int32_t a, b;
-        ReadTagName(t, inner.start, &a, &b);
-        SetMessage("Element '" + Quoted(t.text, a, b) + "' at offset " + std::to_string(inner.start) +
-                   " not ended");
-        CloseUnended(stack, count, 0);
-        relinked = true;
-        Rec(0).flagsLevel |= XR_ILL_FORMED;
-      }
-      break;
+      stack = static_cast<OpenElement*>(bigger);
+      capacity = grown;
     }
+    if (matchLength < 0) {
+      int32_t a, b;
+      ReadTagName(t, start, &a, &b);
+      matchLength = b - a;
+    }
+    OpenElement& open = stack[count];
+    open.index = index;
+    open.start = start;
+    open.nameLength = matchLength;
+    open.first = 0;
+    open.last = 0;
+    ++count;
+    if (names) names->Add(start + 1, matchLength);
   }
   std::free(stack);
 
