@@ -14,8 +14,17 @@ const int32_t kMaxDocument = 0x7FFFFFF0;  // offsets are 32-bit signed
 
 std::string Quoted(const char* text, int32_t start, int32_t end) { return std::string(text + start, size_t(end - start)); }
 
-// Whether a[0..n) equals b[0..n), eight bytes at a time; a + 8 and b + 8 are readable whatever n is.
+// Whether a[0..n) equals b[0..n), sixteen bytes at once where SSE2 is there and n is at most 16 (as
+// tag names mostly are), else eight bytes at a time; a + 16 and b + 16 are readable whatever n is.
 inline bool SameBytes(const char* a, const char* b, int32_t n) {
+#if defined(__SSE2__)
+  if (n <= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const unsigned differ = unsigned(~_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+    return (differ & ((1u << n) - 1)) == 0;
+  }
+#endif
   while (n >= 8) {
     uint64_t x, y;
     std::memcpy(&x, a, 8);
@@ -176,11 +185,10 @@ bool CXmlReader::Parse() {
   const char* const text = t.text;
   const int32_t length = t.length;
   int32_t p = 0;  // where scanning continues
+  int32_t nextIndex = nextFree_;
+  MarkupFinder markup(text, length);
   while (indexed && length > 0) {
-    if (p < length && text[p] != '<') {
-      // Text and whitespace: nothing to index, go to the next markup.
-      p = SkipToMarkup(text, p + 1, length);
-    }
+    p = markup.Next(p);  // over text and whitespace: nothing to index
     const char after = p + 1 < length ? text[p + 1] : '\0';
     int32_t tagLength, matchLength;
     bool empty;
@@ -210,7 +218,7 @@ bool CXmlReader::Parse() {
       if (count) {
         const OpenElement& top = stack[count - 1];
         const int32_t gt = p + 2 + top.nameLength;
-        if (gt + 8 < length && text[gt] == '>' && gt + 1 - p <= CXmlReader::kMaxEndTag &&
+        if (gt + 16 < length && text[gt] == '>' && gt + 1 - p <= CXmlReader::kMaxEndTag &&
             SameBytes(text + p + 2, text + top.start + 1, top.nameLength)) {
           ElemRecord& r = Rec(top.index);
           r.length = gt + 1 - top.start;
@@ -275,7 +283,12 @@ bool CXmlReader::Parse() {
     }
 
     // A start tag of tagLength bytes at p: a new element, the last child of the innermost open one.
-    const int32_t index = NewRecord();
+    // The next record, counted in a local (a member would be reloaded after every record store).
+    if (nextIndex == allocated_) {
+      nextFree_ = nextIndex;
+      if (!GrowIndex()) nextIndex = 0;
+    }
+    const int32_t index = nextIndex ? nextIndex++ : 0;
     if (!index) {
       SetMessage("Out of memory");
       Rec(0).flagsLevel |= XR_ILL_FORMED;
@@ -340,6 +353,7 @@ bool CXmlReader::Parse() {
     if (names) names->Add(start + 1, matchLength);
   }
   std::free(stack);
+  if (indexed && nextIndex) nextFree_ = nextIndex;
 
   if (indexed) {
     ElemRecord& root = Rec(0);

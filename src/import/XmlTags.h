@@ -44,6 +44,50 @@ inline int32_t SkipToMarkup(const char* s, int32_t k, int32_t len) {
   return k;
 }
 
+// Finds the '<' of each next markup in turn. Where SSE2 is there it keeps a mask of the '<' in 64
+// bytes of the text, so that most steps take a bit from the mask instead of a scan whose length
+// the processor cannot foresee.
+class MarkupFinder {
+ public:
+  MarkupFinder(const char* s, int32_t len) : s_(s), len_(len) {}
+  // Offset of the first '<' at or after k, or len.
+  int32_t Next(int32_t k) {
+#if defined(__SSE2__)
+    const uint32_t off = uint32_t(k) - uint32_t(base_);
+    if (off < 64) {
+      const uint64_t rest = bits_ >> off;
+      if (rest) return k + __builtin_ctzll(rest);
+      k = base_ + 64;
+    }
+    while (k + 64 <= len_) {
+      base_ = k;
+      bits_ = Mask(s_ + k);
+      if (bits_) return k + __builtin_ctzll(bits_);
+      k += 64;
+    }
+    base_ = -64;  // no window: the next call looks again
+#endif
+    return SkipToMarkup(s_, k, len_);
+  }
+
+ private:
+#if defined(__SSE2__)
+  static uint64_t Mask(const char* p) {
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i* v = reinterpret_cast<const __m128i*>(p);
+    const uint64_t a = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(v), lt)));
+    const uint64_t b = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(v + 1), lt)));
+    const uint64_t c = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(v + 2), lt)));
+    const uint64_t d = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(v + 3), lt)));
+    return a | b << 16 | c << 32 | d << 48;
+  }
+  int32_t base_ = -64;  // offset of the 64 bytes of bits_
+  uint64_t bits_ = 0;
+#endif
+  const char* s_;
+  int32_t len_;
+};
+
 // Offset of the first name-stop byte (kChNameStop) at or after q, or len.
 inline int32_t SkipName(const char* s, int32_t q, int32_t len) {
 #if defined(__SSE2__)
