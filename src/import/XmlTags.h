@@ -91,26 +91,19 @@ class MarkupFinder {
 // Offset of the first name-stop byte (kChNameStop) at or after q, or len.
 inline int32_t SkipName(const char* s, int32_t q, int32_t len) {
 #if defined(__SSE2__)
-  // Candidates sixteen at a time: bytes up to 0x20, '!', '/', '<' '=' '>' '?' (0x3C..0x3F) and '\'.
-  // Of the bytes up to 0x20 only whitespace stops a name: another one is passed over and the search
-  // goes on after it.
-  const __m128i space = _mm_set1_epi8(0x20), high = _mm_set1_epi8(char(0xFC)), angle = _mm_set1_epi8(0x3C);
+  // Sixteen bytes at a time: whitespace, '!', '/', '<' '=' '>' '?' (0x3C..0x3F) and '\'.
+  const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r'), high = _mm_set1_epi8(char(0xFC)), angle = _mm_set1_epi8(0x3C);
   const __m128i bang = _mm_set1_epi8('!'), slash = _mm_set1_epi8('/'), backslash = _mm_set1_epi8('\\');
   while (q + 16 <= len) {
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q));
-    __m128i stop = _mm_cmpeq_epi8(_mm_min_epu8(x, space), x);
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(_mm_and_si128(x, high), angle));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, bang));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, slash));
-    stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, backslash));
-    unsigned mask = unsigned(_mm_movemask_epi8(stop));
-    if (!mask) {
-      q += 16;
-      continue;
-    }
-    q += __builtin_ctz(mask);
-    if (HasClass(s[q], kChNameStop)) return q;
-    ++q;
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q));
+    const __m128i white = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, space), _mm_cmpeq_epi8(x, tab)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(x, lf), _mm_cmpeq_epi8(x, cr)));
+    const __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(x, high), angle), _mm_cmpeq_epi8(x, bang)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(x, slash), _mm_cmpeq_epi8(x, backslash)));
+    const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(white, marks)));
+    if (mask) return q + __builtin_ctz(mask);
+    q += 16;
   }
 #endif
   while (q < len && !HasClass(s[q], kChNameStop)) ++q;
