@@ -167,7 +167,6 @@ class CXmlReader {
   void FreeIndex();
   bool ReserveIndex(int32_t records);
   bool GrowIndex();
-  int32_t NewRecord() { return nextFree_ < allocated_ || GrowIndex() ? nextFree_++ : 0; }
   struct OpenElement {
     int32_t index;       // its record
     int32_t start;       // offset of its '<'
