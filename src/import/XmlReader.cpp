@@ -181,6 +181,7 @@ bool CXmlReader::Parse() {
   int count = 0, capacity = 0;
   int32_t topFirst = 0, topLast = 0;  // the same for the top-level elements (children of record 0)
   std::unique_ptr<XmlOpenNames> names;  // from the first end tag that does not close the innermost
+  XmlOpenNames* openNames = nullptr;    // names, in a register
   XmlNode n;
   const char* const text = t.text;
   const int32_t length = t.length;
@@ -222,8 +223,8 @@ bool CXmlReader::Parse() {
             SameBytes(text + p + 2, text + top.start + 1, top.nameLength)) {
           ElemRecord& r = Rec(top.index);
           r.length = gt + 1 - top.start;
-          r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(gt + 1 - p) << 22);
-          if (names) names->Remove(top.start + 1, top.nameLength);
+          r.tagLengths = uint32_t(top.tagLength) | (uint32_t(gt + 1 - p) << 22);
+          if (openNames) openNames->Remove(top.start + 1, top.nameLength);
           --count;
           p = gt + 1;
           continue;
@@ -245,6 +246,7 @@ bool CXmlReader::Parse() {
         } else if (EndTag(t, n, stack, count, names)) {
           relinked = true;
         }
+        openNames = names.get();
       } else {
         Rec(0).flagsLevel |= XR_ILL_FORMED;
         if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
@@ -349,8 +351,9 @@ bool CXmlReader::Parse() {
     open.nameLength = matchLength;
     open.first = 0;
     open.last = 0;
+    open.tagLength = tagLength;
     ++count;
-    if (names) names->Add(start + 1, matchLength);
+    if (openNames) openNames->Add(start + 1, matchLength);
   }
   std::free(stack);
   if (indexed && nextIndex) nextFree_ = nextIndex;

@@ -173,6 +173,7 @@ class CXmlReader {
     int32_t nameLength;  // bytes of its tag name as matched, after the '<'
     int32_t first;       // its first child's record so far, 0 = none
     int32_t last;        // its last child's record so far
+    int32_t tagLength;   // bytes of its start tag
   };
   void CloseUnended(const OpenElement* open, int count, int32_t parent);
   bool EndTag(const XmlToken& t, const XmlNode& n, OpenElement* stack, int& count,
