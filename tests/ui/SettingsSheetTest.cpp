@@ -302,3 +302,53 @@ TEST_F(SheetTest, ACompilerChangeOfAFileMarksItForTheCompiler) {
 }
 
 }  // namespace
+
+namespace {
+
+// Refuses every control of the pages created after the first one: a page whose controls cannot be made.
+int g_pagesCreated = 0;
+int g_controlsRefused = 0;
+bool IsDialogClass(LPCSTR name) { return IS_INTRESOURCE(name) && LOWORD(reinterpret_cast<ULONG_PTR>(name)) == 0x8002; }
+LRESULT CALLBACK RefuseControlsOfLaterPages(int code, WPARAM w, LPARAM l) {
+  if (code == HCBT_CREATEWND) {
+    const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(l);
+    const CREATESTRUCTA* cs = create ? create->lpcs : nullptr;
+    if (cs && (cs->style & WS_CHILD) && IsDialogClass(cs->lpszClass)) {
+      ++g_pagesCreated;
+    } else if (cs && (cs->style & WS_CHILD) && g_pagesCreated > 1 && cs->hwndParent &&
+               GetWindowLongPtrA(cs->hwndParent, GWL_STYLE) & WS_CHILD) {
+      char parentClass[16] = "";
+      GetClassNameA(cs->hwndParent, parentClass, sizeof parentClass);
+      if (strcmp(parentClass, "#32770") == 0) {
+        ++g_controlsRefused;
+        return 1;
+      }
+    }
+  }
+  return CallNextHookEx(nullptr, code, w, l);
+}
+
+TEST_F(SheetTest, APageWhoseControlsCannotBeCreatedLeavesTheSheetWorking) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  g_pagesCreated = g_controlsRefused = 0;
+  HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseControlsOfLaterPages, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    HWND first = d.CurrentPage(sheet);
+    d.SelectTab(sheet, 1);  // the C/C++ page without its controls
+    d.Expect(d.CurrentPage(sheet) != first, "the C/C++ page shows");
+    d.SelectTab(sheet, 0);
+    d.Expect(IsWindow(first) != 0, "the file page lives on");
+    d.Click(d.NeedId(first, kIncludeBox));
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  UnhookWindowsHookEx(hook);
+  EXPECT_GE(g_controlsRefused, 1) << "no control of the second page was refused";
+  EXPECT_EQ(result, 1);
+  ASSERT_NE(file->FirstChild("FileConfig"), nullptr);
+  EXPECT_STREQ(file->FirstChild("FileConfig")->Attribute("incBuild"), "0");
+}
+
+}  // namespace
