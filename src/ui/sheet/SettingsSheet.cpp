@@ -174,6 +174,12 @@ LRESULT CALLBACK COstrevinDlg::SheetSubclass(HWND sheet, UINT message, WPARAM wP
         default:
           break;
       }
+    } else if (message == PSM_PRESSBUTTON) {
+      // A button pressed by message closes the sheet without the button's WM_COMMAND.
+      if (wParam == PSBTN_OK) self->okPressed_ = true;
+      if (wParam == PSBTN_CANCEL) self->okPressed_ = false;
+    } else if ((message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || message == WM_CLOSE) {
+      self->okPressed_ = false;
     } else if (message == WM_NCDESTROY) {
       RemoveWindowSubclass(sheet, SheetSubclass, 1);
       if (t_escapeSheet == sheet) t_escapeSheet = nullptr;
