@@ -352,3 +352,65 @@ TEST_F(SheetTest, APageWhoseControlsCannotBeCreatedLeavesTheSheetWorking) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host's main window (HostContext field 0) owns the sheet; without one, the active window does.
+TEST_F(SheetTest, TheHostWindowOwnsTheSheet) {
+  HWND main = CreateWindowExA(0, "STATIC", "host main window", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                              nullptr, nullptr);
+  ASSERT_NE(main, nullptr);
+  host.context.mainWindow = main;
+  ASSERT_EQ(host.plugin->Initialize(&host.context), 1);
+  host.plugin->SetActiveConfiguration(host.root, "Debug");
+  HWND owner = nullptr;
+  Edit(host.root, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    owner = GetWindow(sheet, GW_OWNER);
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(owner, main);
+  DestroyWindow(main);
+}
+
+// Files whose paths lead nowhere usable: the page shows what it can, nothing is written on Cancel.
+TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
+  dir.Write("folder\\inside.c", "int x;\n");
+  const struct {
+    const char* name;
+    std::string relativePath;
+  } cases[] = {
+      {"very long", std::string(100000, 'a') + ".c"},
+      {"long macro chain", [] {
+         std::string p;
+         for (int i = 0; i < 5000; ++i) p += "$PROJ_DIR$\\";
+         return p + "x.c";
+       }()},
+      {"empty", ""},
+      {"a folder", "folder"},
+      {"wildcards", "src\\*.c"},
+      {"double-byte tail", std::string("src\\\xd6\xd0")},
+      {"cut double-byte", std::string("src\\\xd6")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXmlElement* file = AddNode(host.Files(), "File", {{"RelativePath", c.relativePath.c_str()}, {"FileType", "1"}});
+    std::string before = TreeText(host.root);
+    std::string shownPath;
+    int result = Edit(file, [&](UiDriver& d) {
+      HWND sheet = d.WaitWindow("文件配置");
+      HWND page = d.CurrentPage(sheet);
+      shownPath = d.Text(d.NeedId(page, 1025));
+      d.Expect(d.Text(d.NeedId(page, 1027)).empty() || c.relativePath == "folder", "no size for nothing found");
+      d.SelectTab(sheet, 1);
+      d.PressButton(sheet, kSheetCancel);
+      d.WaitGone(sheet);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_LT(shownPath.size(), 4096u);
+    EXPECT_EQ(TreeText(host.root), before);
+  }
+}
+
+}  // namespace
