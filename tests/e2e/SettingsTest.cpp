@@ -127,6 +127,17 @@ TEST_F(SettingsTest, ExcludingAFileIsSaved) {
   EXPECT_NE(saved.find("LocalConfigure=\"1\""), std::string::npos) << saved;
 }
 
+TEST_F(SettingsTest, ApplyThenCancelKeepsWhatWasApplied) {
+  HWND sheet = Open({"--file", "src/quick.c"}, "文件配置");
+  ASSERT_NE(sheet, nullptr);
+  SendTo(GetDlgItem(CurrentPage(sheet), kIncludeBox), BM_CLICK);
+  SendTo(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW);
+  QvhostResult r = Close(ws, sheet, PSBTN_CANCEL);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("kept the settings applied to file src\\quick.c"), std::string::npos) << r.out;
+  EXPECT_NE(ws.Read("p.qvproj").find("<FileConfig Name=\"Debug\" incBuild=\"0\""), std::string::npos);
+}
+
 TEST_F(SettingsTest, CancelOnAFileRemovesItsTemporarySetting) {
   HWND sheet = Open({"--file", "src/quick.c"}, "文件配置");
   ASSERT_NE(sheet, nullptr);
