@@ -49,7 +49,6 @@ int RunSettings(const Arguments& args) {
   // Before anything is opened or locked: without a display there is nothing to show.
   MainWindow window;
   if (!window.Create()) return Refuse(kExitFailed, kNoDisplay);
-  AllowDialogs();
   Session().mainWindow = window.hwnd();
 
   int code = OpenProjectRun(args);
@@ -61,6 +60,8 @@ int RunSettings(const Arguments& args) {
   CXmlElement* target = Target(args, &label, &error);
   if (!target) return AbandonProjectRun(Refuse(kExitRefused, error));
 
+  // Only the sheet and what it opens show; messages while the project opened went to the output.
+  AllowDialogs();
   int result = s.plugin->EditSettings(target);
   if (result < 0) return FinishProjectRun(Refuse(kExitRefused, "the plug-in found no IAR settings in configuration " +
                                                                    s.ActiveName() + " (IAR_GENERAL is missing)"));
