@@ -179,6 +179,26 @@ TEST_F(SettingsTest, MainWindowPrintsTheFileAnEditorRequestNames) {
   EXPECT_NE(r.out.find("would open: " + full + "\n"), std::string::npos) << r.out;
 }
 
+// The plug-in's own message shows over the main window; qvhost refuses once it was answered.
+TEST_F(SettingsTest, AConfigurationWithoutGeneralSettingsIsReportedCorrupt) {
+  std::string text = before;
+  size_t at = text.find("<IAR_GENERAL");
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, text.find("/>", at) + 2 - at);
+  ws.Write("p.qvproj", text);
+  ws.Start({"settings"});
+  HWND box = WaitWindow(ws.ProcessId(), "IAR for ARM Setting");
+  ASSERT_NE(box, nullptr) << ws.PartialOutput();
+  char message[256] = "";
+  GetDlgItemTextA(box, 2001, message, sizeof message);
+  EXPECT_STREQ(message, "该工程不是iar-arm的工程，或工程文件已损坏！！");
+  PostMessageA(GetDlgItem(box, 2003), BM_CLICK, 0, 0);
+  QvhostResult r = ws.Wait();
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("IAR_GENERAL is missing"), std::string::npos) << r.err;
+  EXPECT_EQ(ws.Read("p.qvproj"), text);
+}
+
 TEST_F(SettingsTest, UnknownFileOrGroupIsRefused) {
   for (const auto& args : {std::vector<std::string>{"settings", "--file", "nope.c"},
                            std::vector<std::string>{"settings", "--group", "Nope"},
