@@ -1,6 +1,7 @@
 // The output and list tabs of the configuration sheet, driven through the plug-in's boundary.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 
@@ -12,6 +13,50 @@ namespace {
 
 const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
 const int kOutputTab = 2, kListTab = 3;
+
+BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr)) {
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Whether the folder chooser is open and shows text, e.g. its selected folder as its status.
+bool ChooserShows(const std::string& text) {
+  HWND chooser = nullptr;
+  EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&chooser));
+  if (!chooser) return false;
+  for (HWND c = GetWindow(chooser, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (UiDriver::Text(c) == text) return true;
+  return false;
+}
+
+// Opens the folder chooser with the browse button and answers it: once it shows the start folder
+// selected, selects folder until the chooser's own status text names it, then presses OK. Wine's
+// chooser now and then keeps its selection whatever it is sent; it is then cancelled (which changes
+// nothing) and opened again.
+void ChooseFolderWith(UiDriver& d, HWND browse, const std::string& start, const std::string& folder) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    PostMessageA(browse, BM_CLICK, 0, 0);
+    d.WaitUntil([&] { return ChooserShows(start); }, "the chooser starts at " + start);
+    HWND chooser = nullptr;
+    EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&chooser));
+    bool shown = false;
+    for (int i = 0; i < 20 && !shown; ++i) {
+      d.Send(chooser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+      d.Send(chooser, WM_NULL);
+      shown = ChooserShows(folder);
+      if (!shown) Sleep(50);
+    }
+    d.Click(d.NeedId(chooser, shown ? IDOK : IDCANCEL));
+    d.WaitGone(chooser);
+    if (shown) return;
+  }
+  d.Fail("the chooser did not select " + folder);
+}
 
 class OutputPageTest : public SheetTest {
  protected:
@@ -97,22 +142,37 @@ TEST_F(OutputPageTest, LibraryRadioAndExtraOutput) {
   EXPECT_EQ(Attr(output, "OutName"), "0,.\\Debug\\motor");
 }
 
-TEST_F(OutputPageTest, ChosenOutputFolderBecomesProjectRelative) {
-  std::string folder = dir / "bin";
-  CreateDirectoryA(folder.c_str(), nullptr);
+// Both pages' folder choices in one test: two folder choosers open at once on one display (tests
+// running side by side) disturb each other under Wine. The chosen folders lie outside the project
+// (at the drive's root, where no other test's temporary folders stand beside them), so they keep
+// their full paths; the project-relative forms are the logic's tables.
+TEST_F(OutputPageTest, ChosenFoldersAreStoredAndTheCaptionsFollow) {
+  const std::string outside = "C:\\ostrevin-out-" + std::to_string(GetCurrentProcessId());
+  const std::string bin = outside + "\\bin", obj = outside + "\\obj";
+  CreateDirectoryA(outside.c_str(), nullptr);
+  CreateDirectoryA(bin.c_str(), nullptr);
+  CreateDirectoryA(obj.c_str(), nullptr);
+  // A list folder not made yet: the chooser starts at the nearest folder above it.
+  output->SetAttribute("OutList", "Debug\\notyet");
   int result = Edit(host.root, [&](UiDriver& d) {
     HWND sheet = d.WaitWindow(kTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
-    HWND browse = d.NeedId(page, IDC_OUT_DIR_BROWSE);
-    PostMessageA(browse, BM_CLICK, 0, 0);
-    d.AnswerFolderChooser(folder);
-    d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_OUT_DIR)) == ".\\bin"; }, "the chosen folder shows");
+    ChooseFolderWith(d, d.NeedId(page, IDC_OUT_DIR_BROWSE), dir / "Debug", bin);
+    d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_OUT_DIR)) == bin; }, "the chosen folder shows");
+
+    d.SelectTab(sheet, kListTab);
+    page = d.CurrentPage(sheet);
+    ChooseFolderWith(d, d.NeedId(page, IDC_LIST_DIR_BROWSE), dir / "Debug", obj);
+    d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_LIST_DIR)) == obj; }, "the chosen folder shows");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == "连接列表(&i):" + obj, "the captions follow");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
+  RemoveTree(outside);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Attr(output, "OutName"), "1,.\\bin\\motor");
+  EXPECT_EQ(Attr(output, "OutName"), "1," + bin + "\\motor");
+  EXPECT_EQ(Attr(output, "OutList"), obj);
 }
 
 TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
@@ -190,24 +250,6 @@ TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
   EXPECT_EQ(Attr(config->FirstChild("IAR_Linker"), "Log"), "initialization,modules,sections,veneers");
   EXPECT_EQ(Attr(output, "OutList"), "Debug");
   EXPECT_STREQ(config->Attribute("cModify"), "1");
-}
-
-TEST_F(OutputPageTest, ChosenListFolderRenewsTheCaptionsAndIsStoredWithoutItsPrefix) {
-  std::string folder = dir / "obj";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
-    d.SelectTab(sheet, kListTab);
-    HWND page = d.CurrentPage(sheet);
-    PostMessageA(d.NeedId(page, IDC_LIST_DIR_BROWSE), BM_CLICK, 0, 0);
-    d.AnswerFolderChooser(folder);
-    d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_LIST_DIR)) == ".\\obj"; }, "the chosen folder shows");
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == "连接列表(&i):.\\obj", "the captions follow");
-    d.PressButton(sheet, kSheetOk);
-    d.WaitGone(sheet);
-  });
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(Attr(output, "OutList"), "obj");
 }
 
 TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {

@@ -37,12 +37,31 @@ void SetEnglishCaptions(const CDialog& page, const ControlCaption (&captions)[N]
   for (const ControlCaption& c : captions) page.Item(c.control).SetText(str(c.id));
 }
 
-// A folder from the chooser, starting at directory; false when cancelled.
-bool ChooseDirectory(HWND owner, const std::string& directory, std::string* chosen) {
+bool IsFolder(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The folder the chooser starts at for a directory of the page: the directory, or, when it does
+// not exist yet (an output folder before the first build), the nearest folder above it that does.
+std::string ChooserStart(const std::string& directory) {
   std::string start = FolderChooserStart(directory, ProjectDirectory());
   std::string full = start.empty() ? start : FullPath(start);
+  if (!full.empty()) start = full;
+  while (!start.empty() && !IsFolder(start)) {
+    size_t slash = start.find_last_of('\\', start.size() >= 2 ? start.size() - 2 : 0);
+    if (slash == std::string::npos) return std::string();
+    start.erase(slash + 1);
+  }
+  // The chooser takes a folder without its trailing "\" (a drive's root keeps it).
+  if (start.size() > 3 && start.back() == '\\') start.pop_back();
+  return start;
+}
+
+// A folder from the chooser, starting at directory; false when cancelled.
+bool ChooseDirectory(HWND owner, const std::string& directory, std::string* chosen) {
   std::string folder;
-  if (!ChooseFolder(owner, full.empty() ? start : full, &folder)) return false;
+  if (!ChooseFolder(owner, ChooserStart(directory), &folder)) return false;
   *chosen = ChosenFolderForm(folder, ProjectPath());
   return true;
 }

@@ -5,7 +5,6 @@
 #pragma once
 #include "ui/pages/ListLogic.h"
 #include "ui/pages/OutputLogic.h"
-#include "ui/sheet/SheetStore.h"
 #include "ui/window/PropertyPage.h"
 
 class COutputPage : public CPropertyPage {
@@ -27,12 +26,12 @@ class COutputPage : public CPropertyPage {
   bool filling_ = false;
 };
 
-class CListPage : public CPropertyPage, public ISheetStore {
+class CListPage : public CPropertyPage {
  public:
   CListPage(const std::string& caption, CXmlElement* output, CParamRecord& cParam, AsmParamRecord& asmParam,
             LinkerRecord& linker);
 
-  void StoreForCommit() override { logic_.Store(); }
+  void StoreControls() override { logic_.Store(); }
 
  protected:
   bool OnInit() override;

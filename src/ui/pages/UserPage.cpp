@@ -93,7 +93,7 @@ void CUserPage::Browse(int slot) {
   SetModified(true);
 }
 
-void CUserPage::StoreForCommit() {
+void CUserPage::StoreControls() {
   if (!hwnd()) return;
   logic_.Store(ControlValues());
 }

@@ -3,15 +3,14 @@
 // not answer the Default message.
 #pragma once
 #include "ui/pages/UserLogic.h"
-#include "ui/sheet/SheetStore.h"
 #include "ui/window/PropertyPage.h"
 
-class CUserPage : public CPropertyPage, public ISheetStore {
+class CUserPage : public CPropertyPage {
  public:
   // copy: the sheet's IAR_User copy (may be null).
   CUserPage(const std::string& caption, CXmlElement* copy);
 
-  void StoreForCommit() override;
+  void StoreControls() override;
 
  protected:
   bool OnInit() override;

@@ -10,7 +10,6 @@
 
 #include "ui/sheet/SheetApply.h"
 #include "ui/sheet/SheetSession.h"
-#include "ui/sheet/SheetStore.h"
 #include "ui/window/PropertyPage.h"
 
 class CFileCfgPage;
@@ -37,8 +36,6 @@ class COstrevinDlg : public ISheetApply {
   const std::string& title() const { return title_; }
   // The file page of file and group modes (set by its page factory).
   void SetFilePage(CFileCfgPage* page) { filePage_ = page; }
-  // A page that stores its controls when the configuration is committed (set by its page factory).
-  void AddStore(ISheetStore* page) { stores_.push_back(page); }
 
  private:
   static LRESULT CALLBACK SheetSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
@@ -46,14 +43,16 @@ class COstrevinDlg : public ISheetApply {
   static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
   void OnSheetStart(HWND sheet);
   void CreateDefaultButton(HWND sheet);
+  void StorePagesCommittedWithTheConfiguration();
 
   SheetSession session_;
   std::string title_;
   const char* commitPage_;
   int startPage_;
   std::vector<std::unique_ptr<CPropertyPage>> pages_;
+  std::vector<PageKind> kinds_;  // the kind of each page, in tab order
+  std::vector<std::vector<BYTE>> templates_;  // the pages' templates while the sheet is shown
   CFileCfgPage* filePage_ = nullptr;
-  std::vector<ISheetStore*> stores_;
   HWND sheet_ = nullptr;
   bool okPressed_ = false;
 };

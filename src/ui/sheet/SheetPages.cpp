@@ -35,8 +35,7 @@ std::unique_ptr<CPropertyPage> AsmPage(COstrevinDlg& sheet, PageKind, const std:
   return std::unique_ptr<CPropertyPage>(new CAsmPage(sheet, s.asmParam, s.mode() != kModeConfiguration, s.asmChain));
 }
 
-// The output, list and user pages edit the configuration's IAR_Output and IAR_User copies; the list
-// and user pages store their controls when the sheet commits.
+// The output, list and user pages edit the configuration's IAR_Output and IAR_User copies.
 std::unique_ptr<CPropertyPage> OutputPage(COstrevinDlg& sheet, PageKind, const std::string& caption) {
   SheetSession& s = sheet.session();
   return std::unique_ptr<CPropertyPage>(new COutputPage(caption, s.outputCopy.get(), s.linker));
@@ -44,15 +43,11 @@ std::unique_ptr<CPropertyPage> OutputPage(COstrevinDlg& sheet, PageKind, const s
 
 std::unique_ptr<CPropertyPage> ListPage(COstrevinDlg& sheet, PageKind, const std::string& caption) {
   SheetSession& s = sheet.session();
-  CListPage* page = new CListPage(caption, s.outputCopy.get(), s.cParam, s.asmParam, s.linker);
-  sheet.AddStore(page);
-  return std::unique_ptr<CPropertyPage>(page);
+  return std::unique_ptr<CPropertyPage>(new CListPage(caption, s.outputCopy.get(), s.cParam, s.asmParam, s.linker));
 }
 
 std::unique_ptr<CPropertyPage> UserPage(COstrevinDlg& sheet, PageKind, const std::string& caption) {
-  CUserPage* page = new CUserPage(caption, sheet.session().userCopy.get());
-  sheet.AddStore(page);
-  return std::unique_ptr<CPropertyPage>(page);
+  return std::unique_ptr<CPropertyPage>(new CUserPage(caption, sheet.session().userCopy.get()));
 }
 
 // One entry per PageKind, in its order. A page not built yet is a placeholder.
