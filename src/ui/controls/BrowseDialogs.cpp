@@ -22,6 +22,34 @@ bool ChooseFile(HWND owner, std::string* chosen) {
   return true;
 }
 
+bool ChooseFileFrom(HWND owner, const std::string& barFilter, const std::string& start, std::string* chosen) {
+  std::string filter = SystemFilter(barFilter);
+  char file[MAX_PATH] = "";
+  std::string folder;
+  if (!start.empty() && start.size() < MAX_PATH) {
+    DWORD attributes = GetFileAttributesA(start.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      folder = start;
+    } else {
+      size_t cut = start.find_last_of("\\/");
+      if (cut != std::string::npos) folder = start.substr(0, cut + 1);
+      lstrcpynA(file, start.c_str() + (cut == std::string::npos ? 0 : cut + 1), MAX_PATH);
+    }
+  }
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameA(&dialog)) return false;
+  *chosen = file;
+  return true;
+}
+
 bool ChooseFolder(HWND owner, const std::string& start, std::string* chosen) {
   CFolderChooser chooser(owner, kBrowseFolderTitle);
   if (!chooser.Run(start)) return false;

@@ -4,6 +4,7 @@
 #include "ui/pages/CCppPage.h"
 #include "ui/pages/EmptyPage.h"
 #include "ui/pages/FileCfgPage.h"
+#include "ui/pages/LinkerPage.h"
 #include "ui/sheet/SettingsSheet.h"
 
 namespace {
@@ -33,6 +34,10 @@ std::unique_ptr<CPropertyPage> AsmPage(COstrevinDlg& sheet, PageKind, const std:
   return std::unique_ptr<CPropertyPage>(new CAsmPage(sheet, s.asmParam, s.mode() != kModeConfiguration, s.asmChain));
 }
 
+std::unique_ptr<CPropertyPage> LinkerPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  return std::unique_ptr<CPropertyPage>(new CLinkerPage(sheet, sheet.session().linker));
+}
+
 // One entry per PageKind, in its order. A page not built yet is a placeholder.
 const PageFactory kFactories[] = {
     Placeholder,  // kPageDevice
@@ -42,7 +47,7 @@ const PageFactory kFactories[] = {
     Placeholder,  // kPageUser
     CCppPage,     // kPageCCpp
     AsmPage,      // kPageAsm
-    Placeholder,  // kPageLinker
+    LinkerPage,   // kPageLinker
     Placeholder,  // kPageDebug
     FilePage,     // kPageFile
 };
