@@ -268,3 +268,13 @@ TEST(LinkerCaret, KeepsItsDistanceFromTheEnd) {
     EXPECT_EQ(CaretAfterRewrite(c.caret, c.oldLength, c.newLength), c.expected)
         << c.caret << " " << c.oldLength << " " << c.newLength;
 }
+
+TEST(LinkerPreview, ShownWholeUpToItsBoundThenCutBetweenCharacters) {
+  const std::string exact(kLinkPreviewShown, 'a');
+  EXPECT_EQ(ShownPreview(""), "");
+  EXPECT_EQ(ShownPreview(exact), exact);
+  EXPECT_EQ(ShownPreview(exact + "b"), exact + " ...");
+  // A double-byte character across the bound is left out whole.
+  std::string dbcs = std::string(kLinkPreviewShown - 1, 'a') + "\xd6\xd0" + "tail";
+  EXPECT_EQ(ShownPreview(dbcs), std::string(kLinkPreviewShown - 1, 'a') + " ...");
+}

@@ -5,6 +5,7 @@
 #include "settings/SectionFields.h"
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
+#include "win32/AnsiChars.h"
 
 const char* const kLinkDefaultEntry = "__iar_program_start";
 const char* const kLinkConfigFilter = "Configure Files(*.icf)|*.icf||";
@@ -124,6 +125,11 @@ std::string LinkerLogic::Preview() const {
 }
 
 void LinkerLogic::Default() { record_ = DefaultLinker(); }
+
+std::string ShownPreview(const std::string& preview) {
+  if (preview.size() <= kLinkPreviewShown) return preview;
+  return preview.substr(0, AnsiPrefixLength(preview.c_str(), kLinkPreviewShown)) + " ...";
+}
 
 size_t CaretAfterRewrite(size_t caret, size_t oldLength, size_t newLength) {
   size_t fromEnd = caret < oldLength ? oldLength - caret : 0;

@@ -83,6 +83,12 @@ class LinkerLogic {
   LinkerRecord& record_;
 };
 
+// The preview as the page's wrapped edit shows it. Wrapping takes time that grows faster than the
+// text, so a preview longer than kLinkPreviewShown bytes shows its start (never half a double-byte
+// character) followed by " ...".
+constexpr size_t kLinkPreviewShown = 8192;
+std::string ShownPreview(const std::string& preview);
+
 // The caret for a text rewritten under the user's hands: as far from the end as it was, so that
 // typing at the end goes on at the end. Clamped to the new text.
 size_t CaretAfterRewrite(size_t caret, size_t oldLength, size_t newLength);

@@ -106,12 +106,12 @@ void CLinkerPage::ShowRecord() {
   Item(IDC_LINK_IMAGE_SYMBOL).SetText(v.image.symbol);
   Item(IDC_LINK_IMAGE_SECTION).SetText(v.image.section);
   Item(IDC_LINK_IMAGE_ALIGN).SetText(v.image.alignment);
-  Item(IDC_LINK_PREVIEW).SetText(logic_.Preview());
+  Item(IDC_LINK_PREVIEW).SetText(ShownPreview(logic_.Preview()));
   filling_ = wasFilling;
 }
 
 void CLinkerPage::Changed() {
-  Fill(IDC_LINK_PREVIEW, logic_.Preview());
+  Fill(IDC_LINK_PREVIEW, ShownPreview(logic_.Preview()));
   SetModified(true);
 }
 
