@@ -172,6 +172,19 @@ TEST_F(LinkerSheet, ConfigurationFileChosenInTheFileDialog) {
   EXPECT_EQ(Attr("Config"), "$PROJ_DIR$board.icf");
 }
 
+TEST_F(LinkerSheet, ImageFileChosenInTheFileDialog) {
+  std::string raw = dir.Write("img\\raw.bin", "raw");
+  int result = EditLinker([&](UiDriver& d, HWND, HWND page) {
+    d.SetEditText(d.NeedLabel(page, str(104)), "mydata");
+    d.Click(d.NeedId(page, IDC_LINK_IMAGE_BROWSE));
+    d.AnswerFileDialog(raw);
+    HWND file = d.NeedLabel(page, str(103));
+    d.WaitUntil([&] { return d.Text(file) == "$PROJ_DIR$img\\raw.bin"; }, "the chosen file in the macro form");
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(Attr("Image"), "--image_input=$PROJ_DIR$img\\raw.bin,mydata,,");
+}
+
 TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
   linker->SetAttribute("ExtraLibrary", "C:\\l\\a.a;C:\\l\\b.a");
   std::vector<std::string> rows;
