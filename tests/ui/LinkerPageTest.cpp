@@ -16,7 +16,8 @@
 
 namespace {
 
-const char* const kConfigurationTitle = "IAR for ARM 工程配置 \"Debug\"";
+// The title in the language the library was built for.
+const std::string kConfigurationTitle = std::string(str(0)) + " \"Debug\"";
 const int kLinkerTab = 7;
 const int kDefaultButton = 0x3030;
 const char* const kEditCaption = "编辑…";
@@ -220,6 +221,7 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
                 "the list's editor opens");
     d.SetEditText(inPlace, "C:\\l\\c.a");
     PostMessageA(inPlace, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(inPlace, WM_KEYUP, VK_RETURN, 0xC0000001);
     d.WaitUntil([&] { return !IsWindowVisible(inPlace); }, "the editor closes on Enter");
     d.Click(d.NeedId(dialog, IDOK));
     d.WaitGone(dialog);
