@@ -90,6 +90,13 @@ class LinkerSheet : public SheetTest {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The keyboard focus of the thread that owns window.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
   std::string image = dir.Write("data.bin", "raw");
   // Typing a file with an empty symbol: file and three commas' worth of parts.
@@ -214,15 +221,26 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
     RECT client;
     GetClientRect(strip, &client);
     int x = client.right - 88 + 22 * kToolNew + 10, y = client.bottom / 2;
-    d.Send(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    d.Send(strip, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    HWND inPlace = nullptr;
-    d.WaitUntil([&] { return (inPlace = FindWindowExA(list, nullptr, "Edit", nullptr)) && IsWindowVisible(inPlace); },
-                "the list's editor opens");
-    d.SetEditText(inPlace, "C:\\l\\c.a");
-    PostMessageA(inPlace, WM_KEYDOWN, VK_RETURN, 1);
-    PostMessageA(inPlace, WM_KEYUP, VK_RETURN, 0xC0000001);
-    d.WaitUntil([&] { return !IsWindowVisible(inPlace); }, "the editor closes on Enter");
+    // Without a window manager, a late focus event from the X server can deactivate the new dialog,
+    // which ends the edit before the text arrives (an empty new item is dropped): then it is tried
+    // again, with the dialog brought back to the front.
+    for (int attempt = 0; attempt < 3 && d.Send(list, LB_GETCOUNT) != 3; ++attempt) {
+      if (attempt > 0) {
+        SetForegroundWindow(dialog);
+        d.Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+      }
+      d.WaitUntil([&] { return FocusOf(dialog) == list; }, "the list has the focus");
+      d.Send(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+      d.Send(strip, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+      HWND inPlace = nullptr;
+      d.WaitUntil([&] { return (inPlace = FindWindowExA(list, nullptr, "Edit", nullptr)) && FocusOf(dialog) == inPlace; },
+                  "the list's editor opens with the focus");
+      d.SetEditText(inPlace, "C:\\l\\c.a");
+      PostMessageA(inPlace, WM_KEYDOWN, VK_RETURN, 1);
+      PostMessageA(inPlace, WM_KEYUP, VK_RETURN, 0xC0000001);
+      d.WaitUntil([&] { return !IsWindowVisible(inPlace); }, "the editor closes on Enter");
+    }
+    d.Expect(d.Send(list, LB_GETCOUNT) == 3, "three rows");
     d.Click(d.NeedId(dialog, IDOK));
     d.WaitGone(dialog);
     d.Expect(d.Text(field) == "C:\\l\\a.a;C:\\l\\b.a;C:\\l\\c.a", "the new list in the field: " + d.Text(field));
