@@ -212,6 +212,15 @@ TEST_F(LinkerPageLogic, EditOpensOnlyAnExistingFile) {
   for (const auto& c : cases) EXPECT_EQ(LinkerLogic::ConfigFileToEdit(c.text), c.opened) << c.text.substr(0, 60);
 }
 
+TEST_F(LinkerPageLogic, ImageDialogStartsAtTheExpandedFile) {
+  EXPECT_EQ(LinkerLogic::ImageBrowseStart(""), "");
+  EXPECT_EQ(LinkerLogic::ImageBrowseStart("$PROJ_DIR$bin\\img.bin"), "C:\\P\\bin\\img.bin");
+  EXPECT_EQ(LinkerLogic::ImageBrowseStart("$TOOLKIT_DIR$\\data\\img.bin"), "C:\\EW\\ARM\\data\\img.bin");
+  // Too long for a full path: the expanded text as it is.
+  std::string longName = "C:\\" + std::string(400, 'a');
+  EXPECT_EQ(LinkerLogic::ImageBrowseStart(longName), longName);
+}
+
 TEST_F(LinkerPageLogic, DefaultRestoresEveryAttribute) {
   for (const auto& f : LinkerFields()) record.*f.member = std::string("changed ") + f.name;
   LinkerLogic logic(record);
@@ -241,6 +250,19 @@ TEST_F(LinkerPageLogic, HandWrittenAttributesOpenAndStayAsTheyAre) {
       EXPECT_EQ(shown.file, "\xd6\xd0");
       EXPECT_EQ(shown.symbol, "\xce\xc4");
     }
+  }
+  std::string chain;
+  for (int i = 0; i < 5000; ++i) chain += "$PROJ_DIR$\\";
+  for (const std::string& config : {chain + "x.icf", std::string("cfg\\\xd6"), std::string(300, '\\')}) {
+    LinkerRecord c = DefaultLinker();
+    c.Config = config;
+    LinkerLogic logic(c);
+    logic.Show();
+    logic.Preview();
+    EXPECT_EQ(c.Config, config);
+    EXPECT_EQ(LinkerLogic::ConfigFileToEdit(config), "");
+    logic.ConfigEdited(config);
+    logic.ImageEdited({config, "", "", ""});
   }
   LinkerRecord r = DefaultLinker();
   for (const auto& f : LinkerFields()) r.*f.member = huge;
