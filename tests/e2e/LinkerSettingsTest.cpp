@@ -14,6 +14,11 @@ namespace {
 
 const DWORD kTimeoutMs = 30000;
 const int kLinkerTab = 7;
+#ifdef OSTREVIN_ENGLISH
+const char* const kTitle = "IAR for ARM Project Setting \"Debug\"";
+#else
+const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+#endif
 
 struct Search {
   DWORD pid;
@@ -89,7 +94,7 @@ TEST(LinkerSettings, EditPrintsTheConfigurationFileQvhostWouldOpen) {
   ASSERT_FALSE(before.empty());
 
   ws.Start({"settings"});
-  HWND sheet = WaitWindow(ws.ProcessId(), "IAR for ARM 工程配置 \"Debug\"");
+  HWND sheet = WaitWindow(ws.ProcessId(), kTitle);
   ASSERT_NE(sheet, nullptr) << ws.PartialOutput();
   SendTo(sheet, PSM_SETCURSEL, kLinkerTab);
   HWND page = reinterpret_cast<HWND>(SendTo(sheet, PSM_GETCURRENTPAGEHWND));
