@@ -35,7 +35,7 @@ std::string JsonString(const std::string& ansi) {
 }  // namespace
 
 int RunCompdb(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  int code = OpenProjectRun(args, ProjectAccess::kRead);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   std::string target = args.Has("output") ? AbsolutePath(args.Value("output")) : s.ProjectDirectory() + "compile_commands.json";

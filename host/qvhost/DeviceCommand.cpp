@@ -5,7 +5,7 @@
 #include "ProjectRun.h"
 
 int RunDevice(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  int code = OpenProjectRun(args, args.positional.empty() ? ProjectAccess::kRead : ProjectAccess::kChange);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   if (!args.positional.empty()) {

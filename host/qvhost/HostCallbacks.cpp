@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Console.h"
+#include "ElementTree.h"
 #include "HostSession.h"
 #include "ToolRunner.h"
 
@@ -50,7 +51,7 @@ CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag,
 void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
   if (!parent || !child || child->parent != parent) return;
   parent->RemoveChild(child);
-  delete child;
+  FreeTree(child);
   Session().changed = true;
 }
 

@@ -76,15 +76,43 @@ static bool HasConfiguration(const CXmlElement* root, const std::string& name) {
   return false;
 }
 
-int HostSession::OpenProject(const std::string& path, const std::string& configuration, std::string* error) {
+int HostSession::TakeLock(std::string* error) {
+  std::string why;
+  switch (lock.Take(projectPath, kLockWaitMilliseconds, &why)) {
+    case ProjectLock::kTaken:
+      RemoveLeftoverTemporary(projectPath);
+      return kExitDone;
+    case ProjectLock::kBusy:
+      *error = "another qvhost command is changing " + projectPath + "; try again when it has finished";
+      return kExitFailed;
+    default:
+      *error = "cannot lock " + projectPath + ": " + why;
+      return kExitFailed;
+  }
+}
+
+int HostSession::OpenProject(const std::string& path, const std::string& configuration, ProjectAccess access,
+                             std::string* error) {
   projectPath = AbsolutePath(path);
   if (projectPath.empty()) {
     *error = "not a usable path: " + path;
     return kExitRefused;
   }
   projectDirectory = FolderOf(projectPath);
+  if (access == ProjectAccess::kChange) {
+    int code = TakeLock(error);
+    if (code != kExitDone) return code;
+  } else {
+    std::string ignored;
+    if (lock.Take(projectPath, 0, &ignored) == ProjectLock::kTaken) RemoveLeftoverTemporary(projectPath);
+    lock.Release();
+  }
   if (!ReadWholeFile(projectPath, &fileText, error)) return kExitRefused;
   fileExists = true;
+  if (access == ProjectAccess::kChange && IsReadOnlyFile(projectPath)) {
+    *error = projectPath + " is read-only, and this command would change it; nothing was done";
+    return kExitFailed;
+  }
   std::string why;
   if (!ParseProjectFile(fileText, &document, &why)) {
     *error = projectPath + " is not a valid project file (" + why + "); it was left unchanged";
@@ -121,6 +149,8 @@ int HostSession::CreateProject(const std::string& path, const std::string& profi
     return kExitRefused;
   }
   projectDirectory = FolderOf(projectPath);
+  int code = TakeLock(error);
+  if (code != kExitDone) return code;
   document.host = HostProjectData{};
   if (!profileName.empty()) document.host.profileName = profileName;
   document.tree.reset(new CXmlElement("QuorvaneProject"));
@@ -161,8 +191,26 @@ void HostSession::SetDevice(const DeviceRecord* record) {
   RebuildDeviceRecord();
 }
 
+// A reading command saves only when no other run holds the lock and the file is still the one it
+// read; otherwise its repairs are left to a later run.
+bool HostSession::SaveOpportunistically() {
+  std::string ignored, now;
+  if (lock.Take(projectPath, 0, &ignored) != ProjectLock::kTaken) return false;
+  if (IsReadOnlyFile(projectPath) || !ReadWholeFile(projectPath, &now, &ignored) || now != fileText) {
+    lock.Release();
+    return false;
+  }
+  return true;
+}
+
 bool HostSession::SaveIfChanged(std::string* error) {
   if (!changed || !document.tree) return true;
+  bool reading = !lock.Held();
+  if (reading && !SaveOpportunistically()) return true;
+  if (fileExists && IsReadOnlyFile(projectPath)) {
+    *error = "cannot save " + projectPath + ": the file is read-only; it was left unchanged";
+    return false;
+  }
   std::string text;
   if (!FormatProjectFile(document, &text, error)) {
     *error = "cannot save " + projectPath + ": " + *error + "; the file was left unchanged";
@@ -176,6 +224,7 @@ bool HostSession::SaveIfChanged(std::string* error) {
   fileText = text;
   fileExists = true;
   changed = false;
+  if (reading) lock.Release();
   return true;
 }
 
@@ -184,4 +233,5 @@ void HostSession::Close() {
   module = nullptr;
   plugin = nullptr;
   document.tree.reset();
+  lock.Release();
 }

@@ -7,10 +7,19 @@
 #include <vector>
 
 #include "ProjectFile.h"
+#include "ProjectLock.h"
 #include "project/HostInterface.h"
 
 // Exit codes of every command.
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitRefused = 2 };
+
+// What a command does with its project. A command that changes it holds the project's lock from
+// before the file is read until the session closes, and refuses a read-only file before it does
+// anything; a second such command waits kLockWaitMilliseconds for the lock, then refuses. A reading
+// command takes no lock; what it changed in passing (a repaired active configuration) is saved only
+// when the lock is free at its end and the file is still the one it read.
+enum class ProjectAccess { kChange, kRead };
+const unsigned kLockWaitMilliseconds = 3000;
 
 // One HostRunTool call seen while tools are only recorded (compdb).
 struct RecordedTool {
@@ -24,15 +33,18 @@ class HostSession {
   // Loads plugins\Ostrevin.dll from the folder of this program, calls GetInterface and fills the
   // host slots. False with *error when the library or its export is missing.
   bool LoadPlugin(std::string* error);
-  // Reads and parses the project file; a file that does not parse is refused and not touched.
-  // Then Initialize and SetActiveConfiguration (the stored active configuration, or configuration
-  // when it is not empty). Returns kExitDone or the exit code, with *error set.
-  int OpenProject(const std::string& path, const std::string& configuration, std::string* error);
-  // A new, empty project tree for path (import): Initialize only.
+  // Takes the lock (kChange), removes a temporary file that a killed save left, reads and parses
+  // the project file; a file that does not parse is refused and not touched. Then Initialize and
+  // SetActiveConfiguration (the stored active configuration, or configuration when it is not empty).
+  // Returns kExitDone or the exit code, with *error set.
+  int OpenProject(const std::string& path, const std::string& configuration, ProjectAccess access,
+                  std::string* error);
+  // A new, empty project tree for path (import), under the lock of path: Initialize only.
   int CreateProject(const std::string& path, const std::string& profileName, std::string* error);
-  // Writes the project file when anything changed since it was read; atomic.
+  // Writes the project file when anything changed since it was read; atomic. A read-only file is
+  // not replaced: false with *error (a reading command leaves it be and returns true).
   bool SaveIfChanged(std::string* error);
-  // Unloads the plug-in (which holds pointers into the tree) before the tree goes.
+  // Unloads the plug-in (which holds pointers into the tree) before the tree goes, then the lock.
   void Close();
 
   // Selects configuration for the plug-in and remembers it as the project's active one.
@@ -61,6 +73,8 @@ class HostSession {
 
  private:
   void FillContext();
+  int TakeLock(std::string* error);
+  bool SaveOpportunistically();
   void RebuildDeviceRecord();
 
   void* module = nullptr;
@@ -70,6 +84,7 @@ class HostSession {
   std::string activeOverride;    // --config of this run; never stored
   std::string fileText;          // the file as read; nothing is written when the new text equals it
   bool fileExists = false;
+  ProjectLock lock;              // held for the whole run of a command that changes the project
 
   HostContext context = {};
   std::string simFolder;

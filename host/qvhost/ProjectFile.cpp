@@ -51,10 +51,10 @@ bool FormatProjectFile(const ProjectDocument& document, std::string* text, std::
   out += " version=\"";
   out += kFileVersion;
   out += "\">\n";
-  if (!WriteXmlElement(HostElement(document.host).get(), 1, out, error)) return false;
-  if (document.host.device.present && !WriteXmlElement(DeviceElement(document.host.device).get(), 1, out, error))
+  if (!WriteXmlElement(HostElement(document.host).get(), 2, out, error)) return false;
+  if (document.host.device.present && !WriteXmlElement(DeviceElement(document.host.device).get(), 2, out, error))
     return false;
-  if (!WriteXmlElement(document.tree.get(), 1, out, error)) return false;
+  if (!WriteXmlElement(document.tree.get(), 2, out, error)) return false;
   out += "</";
   out += kFileRoot;
   out += ">\n";
@@ -63,7 +63,7 @@ bool FormatProjectFile(const ProjectDocument& document, std::string* text, std::
 }
 
 bool ParseProjectFile(const std::string& text, ProjectDocument* document, std::string* error) {
-  std::unique_ptr<CXmlElement> root(ParseXmlDocument(text, error));
+  ElementTree root(ParseXmlDocument(text, error));
   if (!root) return false;
   if (!root->HasTag(kFileRoot)) {
     *error = std::string("the root element is <") + root->Tag() + ">, not <" + kFileRoot + ">";

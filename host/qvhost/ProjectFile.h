@@ -8,12 +8,20 @@
 //   </QuorvaneHostProject>
 //
 // Device is absent when the project has none. Texts are ANSI in memory, UTF-8 in the file.
+//
+// The file holds elements nested up to 1000 levels, counted from its root element
+// <QuorvaneHostProject> as level 1 (kMaxElementLevels): <QuorvaneProject> is level 2, so the tree
+// the plug-in works on may be kMaxTreeLevels deep, counted from <QuorvaneProject> as level 1. A
+// deeper tree is refused before anything is written; a deeper file is refused when it is read.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "project/XmlElement.h"
+#include "ElementTree.h"
+#include "XmlDocument.h"
+
+const int kMaxTreeLevels = kMaxElementLevels - 1;
 
 struct DeviceData {
   bool present = false;
@@ -32,7 +40,7 @@ struct HostProjectData {
 
 struct ProjectDocument {
   HostProjectData host;
-  std::unique_ptr<CXmlElement> tree;    // root "QuorvaneProject"
+  ElementTree tree;                     // root "QuorvaneProject"
 };
 
 // The text of the file for document; false with *error when the tree cannot be written.

@@ -40,12 +40,12 @@ bool LocateProjectFile(const Arguments& args, std::string* path, std::string* er
   return false;
 }
 
-int OpenProjectRun(const Arguments& args) {
+int OpenProjectRun(const Arguments& args, ProjectAccess access) {
   std::string path, error;
   if (!LocateProjectFile(args, &path, &error)) return Refuse(kExitRefused, error);
   HostSession& s = Session();
   if (!s.LoadPlugin(&error)) return Refuse(kExitFailed, error);
-  int code = s.OpenProject(path, args.Value("config"), &error);
+  int code = s.OpenProject(path, args.Value("config"), access, &error);
   if (code != kExitDone) {
     s.Close();
     return Refuse(code, error);
@@ -53,8 +53,8 @@ int OpenProjectRun(const Arguments& args) {
   return kExitDone;
 }
 
-int OpenProjectFileRun(const Arguments& args, CXmlElement** file) {
-  int code = OpenProjectRun(args);
+int OpenProjectFileRun(const Arguments& args, CXmlElement** file, ProjectAccess access) {
+  int code = OpenProjectRun(args, access);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   std::string error;

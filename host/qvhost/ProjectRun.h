@@ -9,12 +9,12 @@
 // The project file named by --project, or the one .qvproj file of the current folder.
 bool LocateProjectFile(const Arguments& args, std::string* path, std::string* error);
 
-// Loads the plug-in and opens the project with --config as this run's configuration. Prints the
-// reason and returns the exit code when it fails, kExitDone otherwise.
-int OpenProjectRun(const Arguments& args);
+// Loads the plug-in and opens the project with --config as this run's configuration, for access
+// (see ProjectAccess). Prints the reason and returns the exit code when it fails, kExitDone otherwise.
+int OpenProjectRun(const Arguments& args, ProjectAccess access = ProjectAccess::kChange);
 // OpenProjectRun, then the file named by the first positional argument (see FindFile) into *file.
 // When either fails: the reason printed, the session closed, the exit code returned; kExitDone otherwise.
-int OpenProjectFileRun(const Arguments& args, CXmlElement** file);
+int OpenProjectFileRun(const Arguments& args, CXmlElement** file, ProjectAccess access = ProjectAccess::kChange);
 // Saves the project if it changed and closes the session; a failed save turns code into kExitFailed.
 int FinishProjectRun(int code);
 // Prints line, then FinishProjectRun(kExitDone).

@@ -4,19 +4,19 @@
 #include <cstring>
 
 #include "FileIO.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+std::string Backslashed(std::string s) {
+  ReplaceAnsiChar(&s, '/', '\\');
   return s;
 }
 
-std::string Backslashed(std::string s) {
-  for (char& c : s)
-    if (c == '/') c = '\\';
-  return s;
+// The name after the last "\" of path.
+std::string LastName(const std::string& path) {
+  size_t slash = FindLastAnsiOf(path, "\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string NameOf(const CXmlElement* e) {
@@ -24,11 +24,25 @@ std::string NameOf(const CXmlElement* e) {
   return n ? n : "";
 }
 
-void CollectFiles(CXmlElement* parent, std::vector<CXmlElement*>& out) {
-  for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
-    if (c->HasTag("File")) out.push_back(c);
-    else if (c->HasTag("Filter")) CollectFiles(c, out);
+// Every File below top in tree order, passed to take, going into each Filter that enter admits.
+// The walk follows the parent and sibling links, so group depth costs no stack.
+template <typename Take, typename Enter>
+void WalkFiles(CXmlElement* top, Take take, Enter enter) {
+  CXmlElement* c = top->firstChild;
+  while (c) {
+    if (c->HasTag("File")) {
+      take(c);
+    } else if (c->HasTag("Filter") && c->firstChild && enter(c)) {
+      c = c->firstChild;
+      continue;
+    }
+    while (!c->nextSibling && c->parent != top) c = c->parent;
+    c = c->nextSibling;
   }
+}
+
+void CollectFiles(CXmlElement* files, std::vector<CXmlElement*>& out) {
+  WalkFiles(files, [&](CXmlElement* f) { out.push_back(f); }, [](CXmlElement*) { return true; });
 }
 
 }  // namespace
@@ -55,7 +69,7 @@ CXmlElement* FindGroup(CXmlElement* root, const std::string& path) {
   CXmlElement* group = FilesElement(root);
   std::string rest = Backslashed(path);
   while (group && !rest.empty()) {
-    size_t slash = rest.find('\\');
+    size_t slash = FindAnsiChar(rest, '\\');
     std::string name = rest.substr(0, slash);
     rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     if (name.empty()) continue;
@@ -77,7 +91,7 @@ std::string TreePath(const std::string& projectDirectory, const std::string& pat
   } else {
     p = AbsolutePath(p);
   }
-  if (Lower(p).compare(0, projectDirectory.size(), Lower(projectDirectory)) == 0) return p.substr(projectDirectory.size());
+  if (StartsWithNoCase(p, projectDirectory)) return p.substr(projectDirectory.size());
   return p;
 }
 
@@ -89,15 +103,14 @@ std::vector<CXmlElement*> AllFiles(CXmlElement* root) {
 
 CXmlElement* FindFile(CXmlElement* root, const std::string& projectDirectory, const std::string& path,
                       std::string* error) {
-  std::string wanted = Lower(TreePath(projectDirectory, path));
-  std::string wantedName = wanted.substr(wanted.find_last_of('\\') == std::string::npos ? 0 : wanted.find_last_of('\\') + 1);
+  std::string wanted = LowerAscii(TreePath(projectDirectory, path));
+  std::string wantedName = LastName(wanted);
   std::vector<CXmlElement*> byName;
   for (CXmlElement* f : AllFiles(root)) {
     const char* rp = f->Attribute("RelativePath");
-    std::string have = Lower(Backslashed(rp ? rp : ""));
+    std::string have = LowerAscii(Backslashed(rp ? rp : ""));
     if (have == wanted) return f;
-    size_t slash = have.find_last_of('\\');
-    if (have.substr(slash == std::string::npos ? 0 : slash + 1) == wantedName) byName.push_back(f);
+    if (LastName(have) == wantedName) byName.push_back(f);
   }
   if (byName.size() == 1 && wanted == wantedName) return byName[0];
   if (byName.size() > 1 && wanted == wantedName) {
@@ -147,11 +160,13 @@ static bool ExcludedHere(const CXmlElement* e, const std::string& configuration)
   return c && (!inc || atoi(inc) == 0);
 }
 
-static void CollectBuilt(CXmlElement* parent, const std::string& configuration, std::vector<CXmlElement*>& out) {
-  for (CXmlElement* c = parent->firstChild; c; c = c->nextSibling) {
-    if (c->HasTag("File") && IsSourceType(FileTypeOf(c)) && !ExcludedHere(c, configuration)) out.push_back(c);
-    else if (c->HasTag("Filter") && !ExcludedHere(c, configuration)) CollectBuilt(c, configuration, out);
-  }
+static void CollectBuilt(CXmlElement* files, const std::string& configuration, std::vector<CXmlElement*>& out) {
+  WalkFiles(
+      files,
+      [&](CXmlElement* f) {
+        if (IsSourceType(FileTypeOf(f)) && !ExcludedHere(f, configuration)) out.push_back(f);
+      },
+      [&](CXmlElement* group) { return !ExcludedHere(group, configuration); });
 }
 
 std::vector<CXmlElement*> BuiltSources(CXmlElement* root, const std::string& configuration) {

@@ -55,7 +55,7 @@ void ShowDescriptor(const DebugTargetDescriptor& d) {
 
 int RunDeps(const Arguments& args) {
   CXmlElement* file = nullptr;
-  int code = OpenProjectFileRun(args, &file);
+  int code = OpenProjectFileRun(args, &file, ProjectAccess::kRead);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   std::vector<std::string> headers = Enumerate(SourcePath(s.ProjectDirectory(), file).c_str());
@@ -65,14 +65,14 @@ int RunDeps(const Arguments& args) {
 }
 
 int RunIncludes(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  int code = OpenProjectRun(args, ProjectAccess::kRead);
   if (code != kExitDone) return code;
   for (const std::string& dir : Enumerate(nullptr)) PrintLine(dir.empty() ? "(not found)" : dir);
   return FinishProjectRun(kExitDone);
 }
 
 int RunDebugInfo(const Arguments& args) {
-  int code = OpenProjectRun(args);
+  int code = OpenProjectRun(args, ProjectAccess::kRead);
   if (code != kExitDone) return code;
   HostSession& s = Session();
   std::unique_ptr<DebugLaunchInfo> info(new DebugLaunchInfo());

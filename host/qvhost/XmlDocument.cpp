@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ElementTree.h"
 #include "TextCodec.h"
 
 namespace {
@@ -46,13 +47,28 @@ void AppendEscaped(std::string& out, const std::string& utf8) {
 
 }  // namespace
 
-bool WriteXmlElement(const CXmlElement* e, int depth, std::string& out, std::string* error) {
-  std::string tag = AnsiToUtf8(e->Tag());
-  if (!IsXmlName(tag)) {
-    *error = "the element tag \"" + tag + "\" is not an XML name";
-    return false;
-  }
-  out.append(depth * 2, ' ');
+namespace {
+
+// Indentation stops growing here: a deep tree would otherwise cost its depth in blanks per line.
+const int kMaxIndentLevels = 32;
+
+void Indent(std::string& out, int level) {
+  int steps = level - 1 < kMaxIndentLevels ? level - 1 : kMaxIndentLevels;
+  if (steps > 0) out.append(static_cast<size_t>(steps) * 2, ' ');
+}
+
+bool TagOf(const CXmlElement* e, std::string* tag, std::string* error) {
+  *tag = AnsiToUtf8(e->Tag());
+  if (IsXmlName(*tag)) return true;
+  *error = "the element tag \"" + *tag + "\" is not an XML name";
+  return false;
+}
+
+// The start tag with the attributes; "/>" when the element has no children.
+bool WriteStartTag(const CXmlElement* e, int level, std::string& out, std::string* error) {
+  std::string tag;
+  if (!TagOf(e, &tag, error)) return false;
+  Indent(out, level);
   out += '<';
   out += tag;
   for (const XmlAttribute* a = e->head.next; a != &e->head; a = a->next) {
@@ -67,23 +83,47 @@ bool WriteXmlElement(const CXmlElement* e, int depth, std::string& out, std::str
     AppendEscaped(out, AnsiToUtf8(a->value.CStr()));
     out += '"';
   }
-  if (!e->firstChild) {
-    out += "/>\n";
-    return true;
-  }
-  out += ">\n";
-  for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling)
-    if (!WriteXmlElement(c, depth + 1, out, error)) return false;
-  out.append(depth * 2, ' ');
-  out += "</";
-  out += tag;
-  out += ">\n";
+  out += e->firstChild ? ">\n" : "/>\n";
   return true;
 }
 
-namespace {
+void WriteEndTag(const CXmlElement* e, int level, std::string& out) {
+  Indent(out, level);
+  out += "</";
+  out += AnsiToUtf8(e->Tag());  // checked by its start tag
+  out += ">\n";
+}
 
-const size_t kMaxDepth = 1000;
+}  // namespace
+
+bool WriteXmlElement(const CXmlElement* top, int level, std::string& out, std::string* error) {
+  // Depth first through the parent and sibling links: down to the first child, else on to the next
+  // sibling after closing every parent that has none.
+  const CXmlElement* e = top;
+  for (;;) {
+    if (level > kMaxElementLevels) {
+      char text[96];
+      snprintf(text, sizeof text, "the project tree is nested deeper than %d levels", kMaxElementLevels);
+      *error = text;
+      return false;
+    }
+    if (!WriteStartTag(e, level, out, error)) return false;
+    if (e->firstChild) {
+      e = e->firstChild;
+      ++level;
+      continue;
+    }
+    while (e != top && !e->nextSibling) {
+      e = e->parent;
+      --level;
+      WriteEndTag(e, level, out);
+    }
+    if (e == top) return true;
+    e = e->nextSibling;
+  }
+}
+
+namespace {
 
 // A forward-only reader over the document text that knows its line and column.
 class Parser {
@@ -204,7 +244,7 @@ bool Parser::ToAnsi(const std::string& utf8, std::string* ansi) {
 
 CXmlElement* Parser::Parse(std::string* error) {
   if (StartsWith("\xEF\xBB\xBF")) pos_ = 3;
-  std::unique_ptr<CXmlElement> root;
+  ElementTree root;
   std::vector<CXmlElement*> open;  // the elements whose end tag is still to come
   if (!SkipMisc()) { *error = error_; return nullptr; }
   for (;;) {
@@ -228,6 +268,13 @@ CXmlElement* Parser::Parse(std::string* error) {
       if (!ReadName(&name) || !ToAnsi(name, &ansi)) break;
       CXmlElement* e = new CXmlElement(ansi.c_str());
       if (open.empty()) root.reset(e); else open.back()->AppendChild(e);
+      // e stands at level open.size() + 1.
+      if (open.size() >= static_cast<size_t>(kMaxElementLevels)) {
+        char text[64];
+        snprintf(text, sizeof text, "elements nested deeper than %d levels", kMaxElementLevels);
+        Fail(text);
+        break;
+      }
       bool ok = true, selfClosed = false;
       std::unordered_set<std::string> seen;
       for (;;) {
@@ -247,11 +294,7 @@ CXmlElement* Parser::Parse(std::string* error) {
         e->SetAttribute(attrAnsi.c_str(), valueAnsi.c_str());
       }
       if (!ok) break;
-      if (!selfClosed) {
-        // Every walk over the tree recurses, so a file cannot ask for more than this.
-        if (open.size() >= kMaxDepth) { Fail("elements nested deeper than 1000 levels"); break; }
-        open.push_back(e);
-      }
+      if (!selfClosed) open.push_back(e);
     }
     if (!open.empty() || !root) {
       if (!SkipMisc()) break;

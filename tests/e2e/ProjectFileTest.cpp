@@ -126,3 +126,106 @@ TEST(QvhostProjectFile, TheTargetClockOfTheDebugSettingsIsKept) {
   EXPECT_EQ(1, CountLines(r.out, "  targetClock         72000000")) << r.out;
   EXPECT_NE(std::string::npos, ws.Read("p.qvproj").find("TargetClock=\"72000000\""));
 }
+
+TEST(QvhostProjectFile, AReadOnlyFileIsNeitherReplacedNorChanged) {
+  const std::vector<std::string> changing[] = {
+      {"config", "add", "Other"}, {"file", "add", "c.c"}, {"group", "add", "H"}, {"device", "Chip", "--core", "Cortex-M3"}};
+  for (const std::vector<std::string>& args : changing) {
+    Workspace ws;
+    ws.Write("p.qvproj", kMinimal);
+    ws.Write("c.c", "int c;\n");
+    ASSERT_TRUE(SetFileAttributesA(ws.Path("p.qvproj").c_str(), FILE_ATTRIBUTE_READONLY));
+    std::vector<std::string> withProject = args;
+    withProject.insert(withProject.end(), {"-p", "p.qvproj"});
+    QvhostResult r = ws.Run(withProject);
+    EXPECT_EQ(1, r.exitCode) << args[0] << "\n" << r.out << r.err;
+    EXPECT_EQ(1, CountLines(r.err, "is read-only")) << args[0] << "\n" << r.err;
+    EXPECT_EQ(kMinimal, ws.Read("p.qvproj")) << args[0];
+    EXPECT_NE(0u, GetFileAttributesA(ws.Path("p.qvproj").c_str()) & FILE_ATTRIBUTE_READONLY) << args[0];
+    // Reading it still works.
+    EXPECT_EQ("* Debug\n", ws.Run({"config", "list", "-p", "p.qvproj"}).out) << args[0];
+    SetFileAttributesA(ws.Path("p.qvproj").c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
+TEST(QvhostProjectFile, TheTemporaryFileOfAKilledSaveIsRemovedByTheNextCommand) {
+  const std::vector<std::string> commands[] = {{"config", "list"}, {"config", "add", "Other"}};
+  for (const std::vector<std::string>& args : commands) {
+    Workspace ws;
+    ws.Write("p.qvproj", kMinimal);
+    ws.Write("p.qvproj.saving", Replace(kMinimal, "Debug", "Lost"));  // complete, never renamed
+    std::vector<std::string> withProject = args;
+    withProject.insert(withProject.end(), {"-p", "p.qvproj"});
+    QvhostResult r = ws.Run(withProject);
+    EXPECT_EQ(0, r.exitCode) << args[1] << "\n" << r.out << r.err;
+    EXPECT_FALSE(ws.Exists("p.qvproj.saving")) << args[1];
+    EXPECT_EQ(1, CountLines(ws.Read("p.qvproj"), "<Configuration Name=\"Debug\"")) << args[1];
+  }
+}
+
+namespace {
+
+// The minimal project with groups nested so that the innermost one is at level (the file's root
+// element is level 1, Files level 3).
+std::string WithGroupsDownTo(int level) {
+  std::string open, close;
+  for (int l = 4; l <= level; ++l) {
+    open += "<Filter Name=\"g\">";
+    close += "</Filter>";
+  }
+  return Replace(kMinimal, "<Files>", "<Files>" + open + close);
+}
+
+// blinky.ewp with an empty group nested depth deep at its end.
+std::string BlinkyWithGroups(const std::string& blinky, int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += "<group><name>g" + std::to_string(i) + "</name>";
+    close += "</group>";
+  }
+  std::string text = blinky;
+  return text.insert(text.rfind("</project>"), open + close + "\n");
+}
+
+}  // namespace
+
+TEST(QvhostProjectFile, DeepGroupsAreWrittenAsDeepAsTheyAreReadAndTheTextStaysLinear) {
+  Workspace ws;
+  std::string deepest = WithGroupsDownTo(1000);
+  ws.Write("p.qvproj", deepest);
+  QvhostResult add = ws.Run({"config", "add", "Other", "-p", "p.qvproj"});
+  ASSERT_EQ(0, add.exitCode) << add.out << add.err;
+  std::string saved = ws.Read("p.qvproj");
+  // Each of the ~1000 groups costs two lines, not blanks for every level above it (2 MB).
+  EXPECT_GT(200u * 1000, saved.size());
+  EXPECT_EQ(0, ws.Run({"config", "list", "-p", "p.qvproj"}).exitCode);
+
+  ws.Write("q.qvproj", WithGroupsDownTo(1001));
+  EXPECT_EQ(2, ws.Run({"config", "list", "-p", "q.qvproj"}).exitCode);
+}
+
+TEST(QvhostProjectFile, AnImportedProjectOpensOrIsNotWritten) {
+  Workspace ws;
+  ws.CopySample("blinky");
+  std::string blinky = ws.Read("blinky.ewp");
+  struct Case {
+    int depth;
+    int importCode;  // -1: either refused (1) or written
+  } cases[] = {{900, 0}, {996, -1}, {997, -1}, {998, -1}, {999, 1}, {9000, 1}};
+  for (const Case& c : cases) {
+    std::string name = "deep" + std::to_string(c.depth);
+    ws.Write(name + ".ewp", BlinkyWithGroups(blinky, c.depth));
+    QvhostResult r = ws.Run({"import", name + ".ewp"});
+    if (c.importCode >= 0) {
+      EXPECT_EQ(c.importCode, r.exitCode) << c.depth << "\n" << r.out << r.err;
+    }
+    if (r.exitCode == 0) {
+      QvhostResult list = ws.Run({"config", "list", "-p", name + ".qvproj"});
+      EXPECT_EQ(0, list.exitCode) << c.depth << "\n" << list.err;
+      EXPECT_GT(blinky.size() + 200u * c.depth, ws.Read(name + ".qvproj").size()) << c.depth;
+    } else {
+      EXPECT_EQ(1, r.exitCode) << c.depth << "\n" << r.out << r.err;
+      EXPECT_FALSE(ws.Exists(name + ".qvproj")) << c.depth;
+    }
+  }
+}

@@ -234,8 +234,12 @@ std::string Workspace::PartialOutput() {
 }
 
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {
+  Running* started = running_;  // runs on meanwhile
+  running_ = nullptr;
   Start(args);
-  return Wait();
+  QvhostResult result = Wait();
+  running_ = started;
+  return result;
 }
 
 bool MakeSlowProject(Workspace& ws) {

@@ -19,7 +19,7 @@ class Workspace {
   explicit Workspace(bool withPreferences = true);
   ~Workspace();  // ends a started process that was not waited for
 
-  // Runs qvhost with args in the project folder and waits for it.
+  // Runs qvhost with args in the project folder and waits for it; a started process runs on meanwhile.
   QvhostResult Run(const std::vector<std::string>& args);
   // Starts qvhost without waiting; Wait collects it.
   void Start(const std::vector<std::string>& args);

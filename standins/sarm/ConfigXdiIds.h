@@ -1,0 +1,5 @@
+#pragma once
+#define IDD_XDI_OPTIONS 100
+#define IDC_XDI_OPTIONS 1001
+#define IDC_XDI_DRIVER 1002
+#define IDC_XDI_CONFIG 1003
