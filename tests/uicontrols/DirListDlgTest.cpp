@@ -212,6 +212,54 @@ TEST(DirListDlg, FileModeBrowsesWithTheFileDialog) {
   EXPECT_EQ(text, file);
 }
 
+// The drag-list notification the list box sends its dialog, at the middle of a row (or below the
+// last row when row is the count).
+BOOL SendDrag(UiDriver& d, const ListDialog& dialog, UINT notification, int row) {
+  RECT box;
+  d.Send(dialog.list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&box));
+  int height = box.bottom - box.top;
+  DRAGLISTINFO info = {notification, dialog.list, {box.left + 10, box.top + height * row + height / 2}};
+  ClientToScreen(dialog.list, &info.ptCursor);
+  static const UINT message = RegisterWindowMessageA(DRAGLISTMSGSTRING);
+  return static_cast<BOOL>(
+      d.Send(dialog.window, message, GetDlgCtrlID(dialog.list), reinterpret_cast<LPARAM>(&info)));
+}
+
+TEST(DirListDlg, DraggingARowMovesItWhereItIsDropped) {
+  struct Case {
+    int from, to;  // to: the row dropped on (the item goes before it), 3 below the last row
+    const char* result;
+  } cases[] = {{0, 2, "b;a;c"}, {0, 3, "b;c;a"}, {2, 0, "c;a;b"}, {1, 1, "a;b;c"}};
+  for (const Case& c : cases) {
+    std::string text = RunDialog("a;b;c", 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      d.Expect(SendDrag(d, dialog, DL_BEGINDRAG, c.from) != FALSE, "the drag begins");
+      SendDrag(d, dialog, DL_DRAGGING, c.to);
+      SendDrag(d, dialog, DL_DROPPED, c.to);
+      if (c.from != c.to) {
+        int selected = static_cast<int>(d.Send(dialog.list, LB_GETCURSEL));
+        List rows = Rows(d, dialog.list);
+        d.Expect(selected >= 0 && selected < 3 && rows[selected] == List{"a", "b", "c"}[c.from],
+                 "the selection follows the dragged row");
+      }
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << c.from << " to " << c.to;
+  }
+}
+
+TEST(DirListDlg, NoDragWhileARowIsEdited) {
+  std::string text = RunDialog("a;b", 0, [](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    Select(d, dialog.list, 0);
+    HWND editor = EditWithF2(d, dialog.list);
+    d.Expect(SendDrag(d, dialog, DL_BEGINDRAG, 0) == FALSE, "no drag during an edit");
+    TypeAndPress(d, editor, "x", VK_RETURN);
+    PressOk(d, dialog);
+  });
+  EXPECT_EQ(text, "x;b");
+}
+
 BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
   DWORD process = 0;
   GetWindowThreadProcessId(w, &process);
