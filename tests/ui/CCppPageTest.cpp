@@ -162,7 +162,7 @@ TEST_F(SheetTest, CCppIncludePathsEditedInTheListDialogReachTheConfiguration) {
     HWND p = OpenTab(d, sheet, kConfigCCppTab);
     d.Click(d.NeedId(p, kDirBrowse));
     ListDialog list = WaitListDialog(d);
-    d.Expect(d.Send(list.list, LB_GETCOUNT) == 1, "one directory");
+    d.Expect(d.Send(list.list, LB_GETCOUNT) == 2, "one directory and the placeholder row");
     HWND editor = NewRow(d, list);
     d.SetEditText(editor, typed);  // the full path: the page stores its macro form
     Enter(d, editor);

@@ -14,6 +14,7 @@
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "ui/controls/DirListDlg.h"
+#include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
 #include "ui/support/UiDriver.h"
 
@@ -34,10 +35,15 @@ ListDialog WaitListDialog(UiDriver& d) {
   return dialog;
 }
 
+// The rows' texts before the placeholder row, which must be last.
 List Rows(UiDriver& d, HWND list) {
   List rows;
   int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
-  for (int i = 0; i < count; ++i) {
+  if (count < 1 || static_cast<uint32_t>(d.Send(list, LB_GETITEMDATA, count - 1)) != kPlaceholderValue) {
+    d.Expect(false, "the placeholder row ends the list");
+    return rows;
+  }
+  for (int i = 0; i + 1 < count; ++i) {
     char text[MAX_PATH] = "";
     d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
     rows.push_back(text);
@@ -121,6 +127,25 @@ TEST(DirListDlg, NewTypeEnterAppendsTheItem) {
   EXPECT_EQ(text, "C:\\a;C:\\b;C:\\inc");
 }
 
+TEST(DirListDlg, F2OnThePlaceholderAddsAnItem) {
+  struct Case {
+    const char* opening;
+    const char* result;
+  } cases[] = {{"", "C:\\inc"}, {"C:\\a", "C:\\a;C:\\inc"}};
+  for (const Case& c : cases) {
+    std::string text = RunDialog(c.opening, 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      int last = static_cast<int>(d.Send(dialog.list, LB_GETCOUNT)) - 1;
+      Select(d, dialog.list, last);
+      HWND editor = EditWithF2(d, dialog.list);
+      d.Expect(d.Text(editor).empty(), "a new row starts empty");
+      TypeAndPress(d, editor, "C:\\inc", VK_RETURN);
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << '"' << c.opening << '"';
+  }
+}
+
 TEST(DirListDlg, EndingAnEditByKey) {
   struct Case {
     const char* typed;
@@ -185,7 +210,7 @@ TEST(DirListDlg, DeleteKeyRemovesAndCancelKeepsTheOpeningText) {
     ListDialog dialog = WaitListDialog(d);
     Select(d, dialog.list, 0);
     PostKey(dialog.list, VK_DELETE);
-    d.WaitUntil([&] { return d.Send(dialog.list, LB_GETCOUNT) == 1; }, "Delete removes the row");
+    d.WaitUntil([&] { return Rows(d, dialog.list) == List{"b"}; }, "Delete removes the row");
     rows = Rows(d, dialog.list);
     d.Click(d.NeedId(dialog.window, IDCANCEL));
     d.WaitGone(dialog.window);
