@@ -186,4 +186,26 @@ TEST_F(SheetTest, CCppIncludePathsEditedInTheListDialogReachTheConfiguration) {
   EXPECT_EQ(config->Attribute("asModify"), nullptr);
 }
 
+// However the list dialog closes, the page stores the list in its macro form; after Cancel that is
+// the list it opened with.
+TEST_F(SheetTest, CCppListDialogCancelledStillStoresTheMacroForm) {
+  CXmlElement* section = config->FirstChild("IAR_CParam");
+  section->SetAttribute("Dir", (dir / "inc").c_str());
+  int result = Edit(host.root, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kConfigCCppTab);
+    d.Click(d.NeedId(p, kDirBrowse));
+    ListDialog list = WaitListDialog(d);
+    d.Send(list.list, LB_SETCURSEL, 0);
+    PostKey(list.list, VK_DELETE);
+    d.WaitUntil([&] { return d.Send(list.list, LB_GETCOUNT) == 1; }, "Delete removes the row");
+    CloseListDialog(d, list, IDCANCEL);
+    d.Expect(d.Text(d.NeedLabel(p, str(50))) == "$PROJ_DIR$inc", "shown: " + d.Text(d.NeedLabel(p, str(50))));
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_STREQ(section->Attribute("Dir"), "$PROJ_DIR$inc");
+}
+
 }  // namespace
