@@ -149,7 +149,7 @@ TEST_F(SheetTest, CCppPageDefaultMakesAGroupInheritEverythingAgain) {
   EXPECT_STREQ(group->Attribute("cModify"), "1");
 }
 
-TEST_F(SheetTest, CCppIncludePathsEditedInTheListDialogReachTheConfiguration) {
+TEST_F(SheetTest, CCppIncludePathsTypedInPlaceReachTheConfiguration) {
   dir.Write("lib\\keep.h", "");
   std::string typed = dir / "inc";
   std::string chosen = dir / "lib";
