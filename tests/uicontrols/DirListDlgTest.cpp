@@ -204,13 +204,49 @@ TEST(DirListDlg, MovesAtTheEndsChangeNothing) {
   }
 }
 
+// The tool strip takes no focus, so its buttons can be pressed while a row is edited: the edit
+// ends first and the button acts on the edited row.
+TEST(DirListDlg, ToolButtonsDuringAnEditActOnTheEditedRow) {
+  struct Case {
+    bool newRow;  // edit a new row (New) instead of the first row (F2)
+    int button;
+    const char* result;
+  } cases[] = {
+      {false, kToolDelete, "b;c"},   {false, kToolMoveDown, "b;x;c"}, {false, kToolMoveUp, "x;b;c"},
+      {true, kToolDelete, "a;b;c"},  {true, kToolMoveUp, "a;b;c"},    {false, kToolNew, "x;b;c;y"},
+  };
+  for (const Case& c : cases) {
+    std::string text = RunDialog("a;b;c", 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      HWND editor;
+      if (c.newRow) {
+        ClickTool(d, dialog.strip, kToolNew);
+        d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor");
+        editor = Editor(dialog.list);
+      } else {
+        Select(d, dialog.list, 0);
+        editor = EditWithF2(d, dialog.list);
+        d.SetEditText(editor, "x");
+      }
+      ClickTool(d, dialog.strip, c.button);
+      if (c.button == kToolNew) {
+        d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor again");
+        TypeAndPress(d, Editor(dialog.list), "y", VK_RETURN);
+      }
+      d.Expect(c.button == kToolNew || !Visible(editor), "the edit has ended");
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << (c.newRow ? "new row" : "first row") << " button " << c.button;
+  }
+}
+
 TEST(DirListDlg, DeleteKeyRemovesAndCancelKeepsTheOpeningText) {
   List rows;
   std::string text = RunDialog("a;b", 0, [&](UiDriver& d) {
     ListDialog dialog = WaitListDialog(d);
     Select(d, dialog.list, 0);
     PostKey(dialog.list, VK_DELETE);
-    d.WaitUntil([&] { return Rows(d, dialog.list) == List{"b"}; }, "Delete removes the row");
+    d.WaitUntil([&] { return d.Send(dialog.list, LB_GETCOUNT) == 2; }, "Delete removes the row");
     rows = Rows(d, dialog.list);
     d.Click(d.NeedId(dialog.window, IDCANCEL));
     d.WaitGone(dialog.window);
