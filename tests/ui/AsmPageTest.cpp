@@ -70,6 +70,7 @@ TEST_F(SheetTest, AsmClearingTheErrorLimitShowsTheDefaultNumber) {
 }
 
 TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
+  config->FirstChild("IAR_AsmParam")->SetAttribute("MaxError", "-E25");
   CXmlElement* file = AddFile(host.Files(), "start.s");
   int result = Edit(file, [](UiDriver& d) {
     HWND sheet = d.WaitWindow("文件配置");
@@ -83,7 +84,9 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
     d.Expect(d.Send(quote, CB_GETCOUNT) == 5 && d.Text(quote) == kInherit, "the quote inherits");
     HWND edit = d.NeedId(p, kLimitEdit);
     d.Expect(!IsWindowEnabled(edit) && d.Text(edit) == "100", "the limit inherits");
+    d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-E25")"), "the configuration's limit in the preview");
     d.Click(d.NeedCaption(p, str(84)));  // case sensitive: indeterminate -> clear
+    d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-s-")"), "the file's own case option");
     d.SelectCombo(quote, 1);              // "[  ]"
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);

@@ -59,6 +59,7 @@ TEST_F(SheetTest, CCppPageShowsTheConfigurationsDefaults) {
 }
 
 TEST_F(SheetTest, CCppPageOfANewFileInheritsUntilAnOptionIsSet) {
+  config->FirstChild("IAR_CParam")->SetAttribute("Optimization", "-Ohz");
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
     HWND sheet = d.WaitWindow("文件配置");
@@ -71,7 +72,11 @@ TEST_F(SheetTest, CCppPageOfANewFileInheritsUntilAnOptionIsSet) {
     for (unsigned label : kComboLabels) d.Expect(d.Text(d.NeedLabel(p, str(label))) == kInherit, str(label));
     d.Click(d.NeedCaption(p, str(57)));  // indeterminate -> clear
     d.Click(d.NeedCaption(p, str(63)));
+    std::string preview = d.Text(d.NeedLabel(p, str(51)));
+    d.Expect(Has(preview, R"( "-Ohz")"), "the configuration's level: " + preview);
     d.SelectCombo(d.NeedLabel(p, str(69)), 4);  // High(Speed)
+    preview = d.Text(d.NeedLabel(p, str(51)));
+    d.Expect(Has(preview, R"( "-Ohs")") && !Has(preview, "-Ohz"), "the file's own level: " + preview);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
