@@ -14,7 +14,6 @@ namespace {
 
 using namespace pages;
 
-const char* const kInherit = "*默认上一级";
 // Caption ids of the seven boxes: debug info, case, multibyte, register names, error limit,
 // standard include, warnings.
 const unsigned kBoxCaptions[] = {86, 84, 85, 88, 90, 91, 89};
@@ -24,7 +23,7 @@ TEST_F(SheetTest, AsmErrorLimitIsNormalisedAsTypedAndCommitted) {
   CXmlElement* section = config->FirstChild("IAR_AsmParam");
   section->SetAttribute("MaxError", "-E25");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND sheet = d.WaitWindow(ConfigurationTitle());
     HWND p = OpenTab(d, sheet, kConfigAsmTab);
     HWND box = d.NeedCaption(p, str(90)), edit = d.NeedId(p, kLimitEdit);
     d.Expect(GetWindow(box, GW_HWNDNEXT) == edit, "the edit follows its box");
@@ -55,7 +54,7 @@ TEST_F(SheetTest, AsmClearingTheErrorLimitShowsTheDefaultNumber) {
   CXmlElement* section = config->FirstChild("IAR_AsmParam");
   section->SetAttribute("MaxError", "-E25");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND sheet = d.WaitWindow(ConfigurationTitle());
     HWND p = OpenTab(d, sheet, kConfigAsmTab);
     HWND box = d.NeedCaption(p, str(90)), edit = d.NeedId(p, kLimitEdit);
     d.Expect(ButtonType(box) == BS_AUTOCHECKBOX, "two states at configuration level");
@@ -73,7 +72,7 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
   config->FirstChild("IAR_AsmParam")->SetAttribute("MaxError", "-E25");
   CXmlElement* file = AddFile(host.Files(), "start.s");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(FileTitle());
     HWND p = OpenTab(d, sheet, 1);
     for (unsigned caption : kBoxCaptions) {
       HWND box = d.NeedCaption(p, str(caption));
@@ -81,7 +80,7 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
       d.Expect(ButtonType(box) == BS_AUTO3STATE, std::string("three states: ") + str(caption));
     }
     HWND quote = d.NeedLabel(p, str(87));
-    d.Expect(d.Send(quote, CB_GETCOUNT) == 5 && d.Text(quote) == kInherit, "the quote inherits");
+    d.Expect(d.Send(quote, CB_GETCOUNT) == 5 && d.Text(quote) == InheritText(), "the quote inherits");
     HWND edit = d.NeedId(p, kLimitEdit);
     d.Expect(!IsWindowEnabled(edit) && d.Text(edit) == "100", "the limit inherits");
     d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-E25")"), "the configuration's limit in the preview");
@@ -109,13 +108,13 @@ TEST_F(SheetTest, AsmDefaultMakesAFileInheritAgainAndDropsItsOverride) {
   AddNode(file, "IAR_AsmParam", {{"Name", "Debug"}, {"state_3", "000000"}, {"MaxError", "-E9"}, {"Warning", "-w-"}});
   file->SetAttribute("LocalConfigure", "1");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(FileTitle());
     HWND p = OpenTab(d, sheet, 1);
     d.Expect(d.Check(d.NeedCaption(p, str(90))) == 1 && d.Text(d.NeedId(p, kLimitEdit)) == "9", "own limit");
     d.Expect(d.Check(d.NeedCaption(p, str(89))) == 2, "padded flag: warnings inherit");
     d.Click(d.NeedId(sheet, kDefaultButton));
     for (unsigned caption : kBoxCaptions) d.Expect(d.Check(d.NeedCaption(p, str(caption))) == 2, str(caption));
-    d.Expect(d.Text(d.NeedLabel(p, str(87))) == kInherit, "the quote inherits");
+    d.Expect(d.Text(d.NeedLabel(p, str(87))) == InheritText(), "the quote inherits");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -137,7 +136,7 @@ TEST_F(SheetTest, AsmIncludePathsFromTheListDialogOnOkOnly) {
     section->SetAttribute("Dir", "$PROJ_DIR$a;$PROJ_DIR$b");
     std::string shown;
     int result = Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kConfigurationTitle);
+      HWND sheet = d.WaitWindow(ConfigurationTitle());
       HWND p = OpenTab(d, sheet, kConfigAsmTab);
       HWND path = d.NeedLabel(p, str(95));
       d.Expect(GetWindow(path, GW_HWNDNEXT) == d.NeedId(p, kDirBrowse), "\"...\" after the path");

@@ -14,7 +14,6 @@ namespace {
 
 using namespace pages;
 
-const char* const kInherit = "*默认上一级";
 const char* const kLowSwitches = R"( "--no_cse" "--no_unroll" "--no_inline" "--no_code_motion" "--no_tbaa")";
 // Caption ids of the eight boxes, in the order of the inheritance mask's first eight flags.
 const unsigned kBoxCaptions[] = {57, 63, 53, 58, 77, 79, 80, 78};
@@ -24,7 +23,7 @@ const int kDirBrowse = 1032;
 
 TEST_F(SheetTest, CCppPageShowsTheConfigurationsDefaults) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND sheet = d.WaitWindow(ConfigurationTitle());
     HWND p = OpenTab(d, sheet, kConfigCCppTab);
     struct {
       unsigned label, item;
@@ -62,14 +61,14 @@ TEST_F(SheetTest, CCppPageOfANewFileInheritsUntilAnOptionIsSet) {
   config->FirstChild("IAR_CParam")->SetAttribute("Optimization", "-Ohz");
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(FileTitle());
     HWND p = OpenTab(d, sheet, 1);
     for (unsigned caption : kBoxCaptions) {
       HWND box = d.NeedCaption(p, str(caption));
       d.Expect(d.Check(box) == 2, std::string("inherits: ") + str(caption));
       d.Expect(ButtonType(box) == BS_AUTO3STATE, std::string("three states: ") + str(caption));
     }
-    for (unsigned label : kComboLabels) d.Expect(d.Text(d.NeedLabel(p, str(label))) == kInherit, str(label));
+    for (unsigned label : kComboLabels) d.Expect(d.Text(d.NeedLabel(p, str(label))) == InheritText(), str(label));
     d.Click(d.NeedCaption(p, str(57)));  // indeterminate -> clear
     d.Click(d.NeedCaption(p, str(63)));
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
@@ -106,7 +105,7 @@ TEST_F(SheetTest, CCppPageInheritItemAndIndeterminateBoxesStoreTheDefaults) {
   own->SetAttribute("Interwork", "");
   file->SetAttribute("LocalConfigure", "1");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(FileTitle());
     HWND p = OpenTab(d, sheet, 1);
     HWND level = d.NeedLabel(p, str(69));
     d.Expect(d.Text(level) == str(76), "own level High(Speed): " + d.Text(level));
@@ -136,13 +135,13 @@ TEST_F(SheetTest, CCppPageDefaultMakesAGroupInheritEverythingAgain) {
                                 {"Define", "FAST"}});
   group->SetAttribute("LocalConfigure", "1");
   int result = Edit(group, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("组配置");
+    HWND sheet = d.WaitWindow(GroupTitle());
     HWND p = OpenTab(d, sheet, 1);
     d.Expect(d.Text(d.NeedLabel(p, str(69))) == str(76), "own level");
     d.Expect(d.Text(d.NeedLabel(p, str(48))) == "FAST", "own symbol");
     d.Click(d.NeedId(sheet, kDefaultButton));
     for (unsigned caption : kBoxCaptions) d.Expect(d.Check(d.NeedCaption(p, str(caption))) == 2, str(caption));
-    for (unsigned label : kComboLabels) d.Expect(d.Text(d.NeedLabel(p, str(label))) == kInherit, str(label));
+    for (unsigned label : kComboLabels) d.Expect(d.Text(d.NeedLabel(p, str(label))) == InheritText(), str(label));
     d.Expect(d.Text(d.NeedLabel(p, str(48))).empty(), "symbol cleared");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -163,7 +162,7 @@ TEST_F(SheetTest, CCppIncludePathsTypedInPlaceReachTheConfiguration) {
   std::vector<std::string> rows;
   std::string shown;
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND sheet = d.WaitWindow(ConfigurationTitle());
     HWND p = OpenTab(d, sheet, kConfigCCppTab);
     d.Click(d.NeedId(p, kDirBrowse));
     ListDialog list = WaitListDialog(d);
@@ -197,7 +196,7 @@ TEST_F(SheetTest, CCppListDialogCancelledStillStoresTheMacroForm) {
   CXmlElement* section = config->FirstChild("IAR_CParam");
   section->SetAttribute("Dir", (dir / "inc").c_str());
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND sheet = d.WaitWindow(ConfigurationTitle());
     HWND p = OpenTab(d, sheet, kConfigCCppTab);
     d.Click(d.NeedId(p, kDirBrowse));
     ListDialog list = WaitListDialog(d);

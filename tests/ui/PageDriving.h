@@ -6,12 +6,17 @@
 
 #include <string>
 
+#include "project/Language.h"
 #include "toolchain/Captions.h"
 #include "ui/support/UiDriver.h"
 
 namespace pages {
 
-const char* const kConfigurationTitle = "IAR for ARM 工程配置 \"Debug\"";
+// The sheet's titles and the combo boxes' inherit item, in the language of the build.
+inline std::string ConfigurationTitle() { return std::string(str(0)) + " \"Debug\""; }
+inline std::string FileTitle() { return str(1); }
+inline std::string GroupTitle() { return str(2); }
+inline const char* InheritText() { return Localized("*默认上一级", "*Default last level"); }
 const int kDefaultButton = 0x3030;
 // Tab indices: mode 0 has the compiler sixth and the assembler seventh; a file has its page second;
 // a group has the compiler second and the assembler third.
