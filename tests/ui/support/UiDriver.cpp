@@ -172,6 +172,8 @@ void UiDriver::DestroyModalWindows() {
       any = true;
       PostMessageA(w, DestroyMessage(), 0, 0);
     }
+    // A modal loop whose window is gone already leaves only when its GetMessage returns.
+    PostThreadMessageA(modalThread_, WM_NULL, 0, 0);
     if (!any) return;
     Sleep(50);
   }
