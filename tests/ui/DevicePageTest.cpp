@@ -27,6 +27,13 @@ TEST_F(DeviceSheetTest, AnotherDeviceReachesTheHostOnOkNotOnApply) {
     HWND list = ChooserList(page);
     if (!list) d.Fail("the device page shows no chooser");
     d.Expect(AdoptedBy(GetParent(list), page), "the chooser is a bordered child of the page");
+    d.Expect(GetNextDlgTabItem(page, nullptr, FALSE) == list, "Tab reaches the chooser's list");
+    RECT pageArea, chooserArea;
+    GetWindowRect(page, &pageArea);
+    GetWindowRect(GetParent(list), &chooserArea);
+    d.Expect(chooserArea.left == pageArea.left && chooserArea.top == pageArea.top &&
+                 chooserArea.right == pageArea.right && chooserArea.bottom == pageArea.bottom,
+             "the chooser fills the page");
     d.Expect(d.Send(list, LB_GETCURSEL) == kLpc2148, "the chooser starts at the project's device");
     d.Expect(IsWindowEnabled(GetDlgItem(sheet, kSheetApply)) != 0, "the device page enables Apply");
 

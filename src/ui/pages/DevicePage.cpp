@@ -40,8 +40,9 @@ bool CDevicePage::OnInit() {
   return false;
 }
 
-// The chooser becomes a bordered child of the page over the sheet's client area. It takes part in
-// the page's keyboard navigation (Tab reaches its controls).
+// The chooser becomes a bordered child of the page that fills it: the page is the part of the
+// sheet a page can show, so nothing of the chooser is cut off. It takes part in the page's keyboard
+// navigation (Tab reaches its controls).
 void CDevicePage::AdoptChooser() {
   SetParent(chooser_, hwnd());
   LONG style = GetWindowLongA(chooser_, GWL_STYLE);
@@ -50,11 +51,17 @@ void CDevicePage::AdoptChooser() {
   SetWindowLongA(chooser_, GWL_STYLE, style);
   LONG extended = GetWindowLongA(chooser_, GWL_EXSTYLE);
   SetWindowLongA(chooser_, GWL_EXSTYLE, extended | WS_EX_TRANSPARENT | WS_EX_CONTROLPARENT);
+  // While the page is being created it still has the caption of its template: take its outer size.
   RECT area = {};
-  GetClientRect(Sheet(), &area);
+  GetWindowRect(hwnd(), &area);
   SetWindowPos(chooser_, nullptr, 0, 0, area.right - area.left, area.bottom - area.top,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   ShowWindow(chooser_, SW_SHOW);
+}
+
+bool CDevicePage::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+  if (message == WM_SIZE && chooser_) MoveWindow(chooser_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+  return false;
 }
 
 bool CDevicePage::OnSetActive() {

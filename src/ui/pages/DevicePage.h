@@ -26,6 +26,8 @@ class CDevicePage : public CPropertyPage {
   bool OnApply() override;
   // The chooser is destroyed with the page, while its library is still loaded.
   void OnDestroy() override;
+  // WM_SIZE: the chooser keeps filling the page.
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
   void AdoptChooser();
