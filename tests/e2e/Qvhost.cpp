@@ -235,6 +235,8 @@ std::string Workspace::PartialOutput() {
   return ToAnsi(out);
 }
 
+unsigned long Workspace::ProcessId() const { return running_ ? running_->process.dwProcessId : 0; }
+
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {
   Running* started = running_;  // runs on meanwhile
   running_ = nullptr;
