@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "toolchain/Paths.h"
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/FolderChooser.h"
 
@@ -24,18 +25,10 @@ bool ChooseFile(HWND owner, std::string* chosen) {
 
 bool ChooseFileFrom(HWND owner, const std::string& barFilter, const std::string& start, std::string* chosen) {
   std::string filter = SystemFilter(barFilter);
+  std::string folder, name;
+  SplitPath(start, &folder, &name);
   char file[MAX_PATH] = "";
-  std::string folder;
-  if (!start.empty() && start.size() < MAX_PATH) {
-    DWORD attributes = GetFileAttributesA(start.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      folder = start;
-    } else {
-      size_t cut = start.find_last_of("\\/");
-      if (cut != std::string::npos) folder = start.substr(0, cut + 1);
-      lstrcpynA(file, start.c_str() + (cut == std::string::npos ? 0 : cut + 1), MAX_PATH);
-    }
-  }
+  if (name.size() < sizeof file) name.copy(file, name.size());
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = owner;

@@ -8,10 +8,9 @@
 // with the chosen full path on OK. The process's current directory is left as it was.
 bool ChooseFile(HWND owner, std::string* chosen);
 
-// The file-open dialog with a filter written with "|" between its texts, starting at start (a full
-// path: a folder opens in it, a file in its folder with its name filled in; "" or a path too long
-// for the dialog opens where the system chooses); true with the chosen full path on OK. The
-// process's current directory is left as it was.
+// The file-open dialog with a filter in the "|" form and no default extension, starting at start
+// (a file's path, or a folder ending in "\"); true with the chosen full path on OK. A start too
+// long for the dialog starts it without a file name. The current directory is left as it was.
 bool ChooseFileFrom(HWND owner, const std::string& barFilter, const std::string& start, std::string* chosen);
 
 // The folder chooser titled "请选择目录:" starting at start; true with the chosen folder on OK.
