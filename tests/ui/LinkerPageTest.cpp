@@ -10,6 +10,7 @@
 #include "SheetFixture.h"
 #include "project/HostEditorMessage.h"
 #include "toolchain/Captions.h"
+#include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
 #include "ui/resources/DirListDlg.h"
 #include "ui/resources/LinkerPage.h"
@@ -89,6 +90,20 @@ class LinkerSheet : public SheetTest {
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The list dialog's rows before its placeholder row ("--- Last Item"), which ends the list.
+std::vector<std::string> Rows(UiDriver& d, HWND list) {
+  std::vector<std::string> rows;
+  int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
+  d.Expect(count > 0 && static_cast<uint32_t>(d.Send(list, LB_GETITEMDATA, count - 1)) == kPlaceholderValue,
+           "the placeholder row ends the list");
+  for (int i = 0; i + 1 < count; ++i) {
+    char text[MAX_PATH] = "";
+    if (d.Send(list, LB_GETTEXTLEN, i) < MAX_PATH) d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+    rows.push_back(text);
+  }
+  return rows;
+}
 
 // The keyboard focus of the thread that owns window.
 HWND FocusOf(HWND window) {
@@ -204,12 +219,7 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
     d.Click(browse);
     HWND dialog = d.WaitWindow(str(152));
     HWND list = d.NeedId(dialog, IDC_DIRLIST_LIST);
-    int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
-    for (int i = 0; i < count; ++i) {
-      char text[MAX_PATH] = "";
-      d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-      rows.push_back(text);
-    }
+    rows = Rows(d, list);
     d.Click(d.NeedId(dialog, IDOK));
     d.WaitGone(dialog);
     d.Expect(d.Text(field) == "C:\\l\\a.a;C:\\l\\b.a", "the same list after OK");
@@ -224,7 +234,7 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
     // Without a window manager, a late focus event from the X server can deactivate the new dialog,
     // which ends the edit before the text arrives (an empty new item is dropped): then it is tried
     // again, with the dialog brought back to the front.
-    for (int attempt = 0; attempt < 3 && d.Send(list, LB_GETCOUNT) != 3; ++attempt) {
+    for (int attempt = 0; attempt < 3 && Rows(d, list).size() != 3; ++attempt) {
       if (attempt > 0) {
         SetForegroundWindow(dialog);
         d.Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
@@ -240,7 +250,7 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
       PostMessageA(inPlace, WM_KEYUP, VK_RETURN, 0xC0000001);
       d.WaitUntil([&] { return !IsWindowVisible(inPlace); }, "the editor closes on Enter");
     }
-    d.Expect(d.Send(list, LB_GETCOUNT) == 3, "three rows");
+    d.Expect(Rows(d, list) == std::vector<std::string>{"C:\\l\\a.a", "C:\\l\\b.a", "C:\\l\\c.a"}, "three rows: " + ::testing::PrintToString(Rows(d, list)));
     d.Click(d.NeedId(dialog, IDOK));
     d.WaitGone(dialog);
     d.Expect(d.Text(field) == "C:\\l\\a.a;C:\\l\\b.a;C:\\l\\c.a", "the new list in the field: " + d.Text(field));

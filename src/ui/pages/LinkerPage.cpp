@@ -42,8 +42,6 @@ const TextEdit kTextEdits[] = {
 const int kImageIds[] = {IDC_LINK_IMAGE_FILE, IDC_LINK_IMAGE_SYMBOL, IDC_LINK_IMAGE_SECTION,
                          IDC_LINK_IMAGE_ALIGN};
 
-const int kFileListMode = 1;
-
 template <typename T, size_t N>
 const T* Find(const T (&table)[N], int control) {
   for (const T& t : table)
@@ -218,7 +216,7 @@ void CLinkerPage::BrowseImage() {
 }
 
 void CLinkerPage::BrowseExtraLibraries() {
-  CDirListDlg dialog(logic_.Record().ExtraLibrary, kFileListMode);
+  CDirListDlg dialog(logic_.Record().ExtraLibrary, kDirListFiles);
   if (dialog.DoModal(hwnd()) != IDOK) return;
   logic_.SetText(kLinkExtraLibrary, dialog.ListText());
   Fill(IDC_LINK_EXTRA_LIB, dialog.ListText());
