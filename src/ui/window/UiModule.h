@@ -1,0 +1,7 @@
+// The plug-in's own module: the source of every dialog template and bitmap the settings dialog loads.
+#pragma once
+#include <windows.h>
+
+// The module that holds this code (the plug-in library, or a program that links the ui library
+// statically), found from the address of this function.
+HINSTANCE UiModule();
