@@ -1,0 +1,30 @@
+#include "ui/controls/BrowseDialogs.h"
+
+#include <commdlg.h>
+
+#include "ui/controls/BrowseRules.h"
+#include "ui/controls/FolderChooser.h"
+
+bool ChooseFile(HWND owner, std::string* chosen) {
+  std::string filter = SystemFilter(kBrowseFileFilter);
+  char file[MAX_PATH] = "";
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.lpstrDefExt = kBrowseDefaultExtension;
+  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameA(&dialog)) return false;
+  *chosen = file;
+  return true;
+}
+
+bool ChooseFolder(HWND owner, const std::string& start, std::string* chosen) {
+  CFolderChooser chooser(owner, kBrowseFolderTitle);
+  if (!chooser.Run(start)) return false;
+  *chosen = chooser.Path();
+  return true;
+}
