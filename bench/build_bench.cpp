@@ -4,10 +4,14 @@
 // plug-in itself adds: the build's wall time less the time spent inside the host's callbacks
 // (the tools' runs above all), which is measured apart.
 //
-// Usage: build_bench [file counts...]   (default 500 1000 2000 4000). Run from the build tree: the
-// stage is found beside the program's folder (<build>\bench\..\stage).
+// Each build is repeated (full builds 3 times, no-op builds 7 times unless --full-runs N or
+// --noop-runs N say otherwise) and the median run is shown with the range of all runs.
+//
+// Usage: build_bench [--full-runs N] [--noop-runs N] [file counts...]   (default 500 1000 2000 4000).
+// Run from the build tree: the stage is found beside the program's folder (<build>\bench\..\stage).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,12 +175,25 @@ Measure TimeBuild(PluginInterface* plugin, int rebuild) {
   return {wall, g_clock.tools, g_clock.other, result, g_clock.toolRuns, g_clock.toolFailures, g_clock.longestCommand};
 }
 
-void Report(const char* kind, int files, const Measure& m) {
-  double own = m.wall - m.tools - m.host;
+double Own(const Measure& m) { return m.wall - m.tools - m.host; }
+
+// The run whose plug-in time is the median (the lower middle one of an even count).
+Measure Median(std::vector<Measure> runs) {
+  std::sort(runs.begin(), runs.end(), [](const Measure& a, const Measure& b) { return Own(a) < Own(b); });
+  return runs[(runs.size() - 1) / 2];
+}
+
+// The median run, and the range of the plug-in's time per file over all runs.
+void Report(const char* kind, int files, const Measure& m, const std::vector<Measure>& runs) {
+  double own = Own(m), low = own, high = own;
+  for (const Measure& r : runs) {
+    low = std::min(low, Own(r));
+    high = std::max(high, Own(r));
+  }
   printf("%-6d %-8s wall %8.2f s  tools %8.2f s (%5d runs, %d not started)  host %6.3f s  plug-in %8.3f s  "
-         "per file %8.1f us  [%s]\n",
-         files, kind, m.wall, m.tools, m.runs, m.failures, m.host, own, own * 1e6 / files,
-         m.result == 1 ? "Done" : "not Done");
+         "per file %8.1f us (median of %d, range %.1f..%.1f)  [%s]\n",
+         files, kind, m.wall, m.tools, m.runs, m.failures, m.host, own, own * 1e6 / files, int(runs.size()),
+         low * 1e6 / files, high * 1e6 / files, m.result == 1 ? "Done" : "not Done");
   fflush(stdout);
 }
 
@@ -184,7 +201,12 @@ void Report(const char* kind, int files, const Measure& m) {
 
 int main(int argc, char** argv) {
   std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(atoi(argv[i]));
+  int fullRuns = 3, noopRuns = 7;
+  for (int i = 1; i < argc; ++i) {
+    if (strcmp(argv[i], "--full-runs") == 0 && i + 1 < argc) fullRuns = std::max(1, atoi(argv[++i]));
+    else if (strcmp(argv[i], "--noop-runs") == 0 && i + 1 < argc) noopRuns = std::max(1, atoi(argv[++i]));
+    else sizes.push_back(atoi(argv[i]));
+  }
   if (sizes.empty()) sizes = {500, 1000, 2000, 4000};
 
   const std::string stage = StageDir();
@@ -210,15 +232,13 @@ int main(int argc, char** argv) {
   for (int files : sizes) {
     projects.emplace_back();
     Generate(projects.back(), plugin, context, files);
-    Measure full = TimeBuild(plugin, 1);
-    Report("full", files, full);
-    // The no-op build three times; the fastest is the steady state.
-    Measure noop = TimeBuild(plugin, 0);
-    for (int i = 0; i < 2; ++i) {
-      Measure again = TimeBuild(plugin, 0);
-      if (again.wall - again.tools - again.host < noop.wall - noop.tools - noop.host) noop = again;
-    }
-    Report("no-op", files, noop);
+    std::vector<Measure> fulls, noops;
+    for (int i = 0; i < fullRuns; ++i) fulls.push_back(TimeBuild(plugin, 1));
+    const Measure full = Median(fulls);
+    Report("full", files, full, fulls);
+    for (int i = 0; i < noopRuns; ++i) noops.push_back(TimeBuild(plugin, 0));
+    const Measure noop = Median(noops);
+    Report("no-op", files, noop, noops);
     if (noop.runs != 1) printf("       the no-op build ran %d tools (expected the link only)\n", noop.runs);
     if (full.failures || noop.failures)
       printf("       longest command line %u characters (the system's limit is 32767)\n",

@@ -60,6 +60,20 @@ void Walk(CXmlReader& r) {
   if (bytes == size_t(-1)) std::abort();  // keeps the reads
 }
 
+// The bytes below 0x80 that are not "?", in order.
+std::string AsciiOf(const char* s, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(s[i]) < 0x80 && s[i] != '?') out += s[i];
+  return out;
+}
+
+// The conversion from UTF-8 never makes nor swallows a byte below 0x80 (so never markup): apart from
+// the "?" it puts for what it cannot convert, those bytes are the input's, in order.
+void CheckAsciiKept(const uint8_t* data, size_t size, const std::string& document) {
+  CHECK(AsciiOf(reinterpret_cast<const char*>(data), size) == AsciiOf(document.data(), document.size()));
+}
+
 void Steps(CXmlReader& r) {
   for (int i = 0; i < 64 && r.NextNode(0) != NODE_END; ++i) r.Attribute("encoding");
 }
@@ -90,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     CXmlReader r;
     r.LoadFile(g_file.c_str());
+    CheckAsciiKept(data, size, r.Document());
     CheckIndex(r);
     Walk(r);
   }

@@ -1,10 +1,19 @@
 // Times loading and walking every element of .ewp documents with the plug-in's reader, pugixml and
-// expat, in one run, and prints throughputs and ratios. The first document is generated (about 50 MB,
-// or the size given with --size MB); every further argument names a file to measure as well.
+// expat, side by side, and prints the median throughput of each with its spread, and the reader's
+// ratios to pugixml. Every repetition runs each parser once, in an order that turns from repetition to
+// repetition, so that drifts of the machine fall on all of them alike. Every parser counts the same
+// things: elements, leaf elements (no element children) and the bytes of the leaves' text.
+//
+// Inputs: a generated document in the workbench's shape (CRLF, Latin-1 declared; about 50 MB, or
+// --size MB), for each --project FILE a document of that size built by repeating the body of that
+// real project as UTF-8 with LF line ends, and every further argument as a file read as it is. Each
+// is measured under every --locale given (default: C and zh_CN.GBK, the code page 936 locale).
 #include <expat.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,119 +29,181 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Walked {
-  long elements = 0;
-  long textBytes = 0;  // bytes of the text of leaf elements
-};
-
-struct Timing {
-  double load = 1e30, walk = 1e30;  // best seconds of each phase
-  Walked walked;
-  double Total() const { return load + walk; }
-};
-
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-// Repeats run until at least minSeconds have passed and at least minRuns were made; keeps the best.
-Timing Measure(const std::function<void(Timing&)>& run, double minSeconds, int minRuns) {
-  Timing best;
-  Timing warm;
-  run(warm);  // caches and allocator warmed before anything counts
-  auto start = Clock::now();
-  for (int i = 0; i < minRuns || Seconds(start, Clock::now()) < minSeconds; ++i) {
-    Timing t;
-    run(t);
-    if (t.load < best.load) best.load = t.load;
-    if (t.walk < best.walk) best.walk = t.walk;
-    best.walked = t.walked;
+struct Counts {
+  long elements = 0;
+  long leaves = 0;     // elements without element children
+  long leafText = 0;   // bytes of the text of the leaves
+  bool operator==(const Counts& o) const {
+    return elements == o.elements && leaves == o.leaves && leafText == o.leafText;
   }
-  return best;
-}
+};
 
-void WalkReader(CXmlReader& reader, Walked& w) {
-  while (reader.NextChild()) {
-    ++w.elements;
-    w.textBytes += long(reader.ChildText().size());
-    if (reader.EnterChild()) {
-      WalkReader(reader, w);
+struct Run {
+  double load = 0, walk = 0;  // seconds for one pass (the mean of a batch for small inputs)
+  Counts counts;
+};
+
+// --- the plug-in's reader -------------------------------------------------------------------------
+
+void WalkReader(CXmlReader& reader, Counts& c) {
+  if (!reader.NextElement()) return;
+  ++c.elements;
+  int depth = 0;
+  for (;;) {
+    if (reader.NextChild()) {
+      ++c.elements;
+      if (reader.Record(reader.ChildPos()).firstChild == 0) {
+        ++c.leaves;
+        c.leafText += long(reader.ChildText().size());
+      } else {
+        reader.EnterChild();
+        ++depth;
+      }
+    } else if (depth > 0) {
       reader.LeaveElement();
+      --depth;
+    } else {
+      break;
     }
   }
 }
 
-void RunReader(const char* path, Timing& t) {
+void RunReader(const char* path, Run& r) {
   auto a = Clock::now();
   CXmlReader reader;
   if (!reader.LoadFile(path)) std::fprintf(stderr, "reader: %s: %s\n", path, reader.ResultText().c_str());
   auto b = Clock::now();
-  Walked w;
-  if (reader.NextElement()) {
-    ++w.elements;
-    WalkReader(reader, w);
-  }
-  auto c = Clock::now();
-  t.load = Seconds(a, b);
-  t.walk = Seconds(b, c);
-  t.walked = w;
+  Counts c;
+  WalkReader(reader, c);
+  auto d = Clock::now();
+  r.load += Seconds(a, b);
+  r.walk += Seconds(b, d);
+  r.counts = c;
 }
 
-void WalkPugi(const pugi::xml_node& node, Walked& w) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    ++w.elements;
-    w.textBytes += long(std::strlen(child.child_value()));
-    WalkPugi(child, w);
+// --- pugixml ----------------------------------------------------------------------------------------
+
+// Depth first through pugixml's own links (first child, next sibling, parent): no stack, no allocation.
+void WalkPugi(const pugi::xml_node& top, Counts& c) {
+  pugi::xml_node node = top.first_child();
+  while (node) {
+    pugi::xml_node down;
+    if (node.type() == pugi::node_element) {
+      ++c.elements;
+      for (pugi::xml_node child = node.first_child(); child && !down; child = child.next_sibling())
+        if (child.type() == pugi::node_element) down = child;
+      if (!down) {
+        ++c.leaves;
+        c.leafText += long(std::strlen(node.child_value()));
+      }
+    }
+    if (down) {
+      node = down;
+      continue;
+    }
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      if (node == top) node = pugi::xml_node();
+    }
+    if (node) node = node.next_sibling();
   }
 }
 
-void RunPugi(const char* path, Timing& t) {
+void RunPugi(const char* path, Run& r) {
   auto a = Clock::now();
   pugi::xml_document doc;
-  pugi::xml_parse_result r = doc.load_file(path);
-  if (!r) std::fprintf(stderr, "pugixml: %s: %s\n", path, r.description());
+  pugi::xml_parse_result result = doc.load_file(path);
+  if (!result) std::fprintf(stderr, "pugixml: %s: %s\n", path, result.description());
   auto b = Clock::now();
-  Walked w;
-  WalkPugi(doc, w);
-  auto c = Clock::now();
-  t.load = Seconds(a, b);
-  t.walk = Seconds(b, c);
-  t.walked = w;
+  Counts c;
+  WalkPugi(doc, c);
+  auto d = Clock::now();
+  r.load += Seconds(a, b);
+  r.walk += Seconds(b, d);
+  r.counts = c;
 }
 
+// --- expat: its callbacks are the walk, so it has one phase -------------------------------------
+
 struct ExpatState {
-  Walked w;
-  int depth = 0;
+  Counts c;
+  std::vector<char> hasChild;  // per open element: an element child was seen
+  long text = 0;               // text of the innermost open element so far
 };
 
-void RunExpat(const char* path, Timing& t) {
+void RunExpat(const char* path, Run& r) {
   auto a = Clock::now();
-  FILE* f = std::fopen(path, "rb");
   std::string text;
-  if (f) {
+  if (FILE* f = std::fopen(path, "rb")) {
     std::fseek(f, 0, SEEK_END);
     long n = std::ftell(f);
     std::fseek(f, 0, SEEK_SET);
     text.resize(size_t(n > 0 ? n : 0));
-    size_t got = std::fread(&text[0], 1, text.size(), f);
-    text.resize(got);
+    text.resize(std::fread(&text[0], 1, text.size(), f));
     std::fclose(f);
   }
   ExpatState state;
   XML_Parser parser = XML_ParserCreate(nullptr);
   XML_SetUserData(parser, &state);
   XML_SetElementHandler(
-      parser, [](void* s, const XML_Char*, const XML_Char**) { static_cast<ExpatState*>(s)->w.elements++; },
-      [](void*, const XML_Char*) {});
-  XML_SetCharacterDataHandler(parser, [](void* s, const XML_Char*, int len) {
-    static_cast<ExpatState*>(s)->w.textBytes += len;
-  });
+      parser,
+      [](void* p, const XML_Char*, const XML_Char**) {
+        ExpatState& s = *static_cast<ExpatState*>(p);
+        ++s.c.elements;
+        if (!s.hasChild.empty()) s.hasChild.back() = 1;
+        s.hasChild.push_back(0);
+        s.text = 0;
+      },
+      [](void* p, const XML_Char*) {
+        ExpatState& s = *static_cast<ExpatState*>(p);
+        if (!s.hasChild.back()) {
+          ++s.c.leaves;
+          s.c.leafText += s.text;
+        }
+        s.hasChild.pop_back();
+        s.text = 0;
+      });
+  XML_SetCharacterDataHandler(parser, [](void* p, const XML_Char*, int len) { static_cast<ExpatState*>(p)->text += len; });
   if (XML_Parse(parser, text.data(), int(text.size()), 1) == XML_STATUS_ERROR)
     std::fprintf(stderr, "expat: %s: %s\n", path, XML_ErrorString(XML_GetErrorCode(parser)));
   XML_ParserFree(parser);
   auto b = Clock::now();
-  t.load = Seconds(a, b);  // expat delivers the walk while it parses
-  t.walk = 0;
-  t.walked = state.w;
+  r.load += Seconds(a, b);
+  r.counts = state.c;
+}
+
+// --- measuring --------------------------------------------------------------------------------------
+
+struct Parser {
+  const char* name;
+  void (*run)(const char*, Run&);
+  bool hasWalk;
+  std::vector<Run> runs;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Half the interquartile range, in percent of the median.
+double Spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  double q1 = v[v.size() / 4], q3 = v[(v.size() * 3) / 4];
+  return 50.0 * (q3 - q1) / Median(v);
+}
+
+struct Figure {
+  double median, spread;
+};
+
+Figure Throughput(const std::vector<Run>& runs, double mb, const std::function<double(const Run&)>& seconds) {
+  std::vector<double> v;
+  for (const Run& r : runs) v.push_back(mb / seconds(r));
+  return Figure{Median(v), Spread(v)};
 }
 
 long FileSize(const char* path) {
@@ -144,28 +215,122 @@ long FileSize(const char* path) {
   return n;
 }
 
-void Report(const char* label, const char* path) {
+// One pass of a parser, repeated batch times and averaged.
+Run Pass(const Parser& p, const char* path, int batch) {
+  Run r;
+  for (int i = 0; i < batch; ++i) p.run(path, r);
+  r.load /= batch;
+  r.walk /= batch;
+  return r;
+}
+
+void Report(const char* label, const char* locale, const char* path, int repetitions) {
   long size = FileSize(path);
   if (size <= 0) {
     std::printf("%s: cannot read %s\n", label, path);
     return;
   }
   double mb = double(size) / 1e6;
-  double minSeconds = 1.0;
-  int minRuns = size > 10000000 ? 3 : 20;
-  Timing ours = Measure([&](Timing& t) { RunReader(path, t); }, minSeconds, minRuns);
-  Timing pugi = Measure([&](Timing& t) { RunPugi(path, t); }, minSeconds, minRuns);
-  Timing expat = Measure([&](Timing& t) { RunExpat(path, t); }, minSeconds, minRuns);
-  std::printf("%s (%.2f MB)\n", label, mb);
-  std::printf("  %-10s load %8.1f MB/s  walk %8.1f MB/s  total %8.1f MB/s  elements %ld  text %ld\n", "reader",
-              mb / ours.load, mb / ours.walk, mb / ours.Total(), ours.walked.elements, ours.walked.textBytes);
-  std::printf("  %-10s load %8.1f MB/s  walk %8.1f MB/s  total %8.1f MB/s  elements %ld  text %ld\n", "pugixml",
-              mb / pugi.load, mb / pugi.walk, mb / pugi.Total(), pugi.walked.elements, pugi.walked.textBytes);
-  std::printf("  %-10s parse and walk                          total %8.1f MB/s  elements %ld  text %ld\n",
-              "expat", mb / expat.Total(), expat.walked.elements, expat.walked.textBytes);
-  std::printf("  ratio      reader/pugixml %.2f   reader/expat %.2f   (total throughput; > 1 is faster)\n",
-              pugi.Total() / ours.Total(), expat.Total() / ours.Total());
+  std::vector<Parser> parsers = {{"reader", RunReader, true, {}}, {"pugixml", RunPugi, true, {}},
+                                 {"expat", RunExpat, false, {}}};
+  // Warm caches and the allocator, and size a batch so that one pass takes at least 20 ms.
+  int batch = 1;
+  for (Parser& p : parsers) {
+    auto a = Clock::now();
+    Pass(p, path, 1);
+    double once = Seconds(a, Clock::now());
+    batch = std::max(batch, int(0.02 / std::max(once, 1e-6)) + 1);
+  }
+  for (int rep = 0; rep < repetitions; ++rep) {
+    for (size_t k = 0; k < parsers.size(); ++k) {
+      Parser& p = parsers[(k + size_t(rep)) % parsers.size()];
+      p.runs.push_back(Pass(p, path, batch));
+    }
+  }
+  std::printf("%s, locale %s (%.2f MB, %d repetitions of %d passes)\n", label, locale, mb, repetitions, batch);
+  std::printf("  %-8s %-18s %-18s %-18s %s\n", "", "load MB/s", "walk MB/s", "load+walk MB/s", "elements / leaves / leaf text");
+  auto load = [](const Run& r) { return r.load; };
+  auto walk = [](const Run& r) { return r.walk; };
+  auto total = [](const Run& r) { return r.load + r.walk; };
+  for (const Parser& p : parsers) {
+    const Counts& c = p.runs.back().counts;
+    Figure l = Throughput(p.runs, mb, load), t = Throughput(p.runs, mb, total);
+    char walked[32] = "(in load)";
+    if (p.hasWalk) {
+      Figure w = Throughput(p.runs, mb, walk);
+      std::snprintf(walked, sizeof walked, "%8.1f ±%4.1f%%", w.median, w.spread);
+    }
+    std::printf("  %-8s %8.1f ±%4.1f%%   %-18s %8.1f ±%4.1f%%   %ld / %ld / %ld\n", p.name, l.median, l.spread, walked,
+                t.median, t.spread, c.elements, c.leaves, c.leafText);
+  }
+  // Ratios within each repetition (the parsers ran side by side), then their median.
+  std::vector<double> loadRatio, totalRatio;
+  for (int rep = 0; rep < repetitions; ++rep) {
+    const Run& ours = parsers[0].runs[size_t(rep)];
+    const Run& pugi = parsers[1].runs[size_t(rep)];
+    loadRatio.push_back(pugi.load / ours.load);
+    totalRatio.push_back((pugi.load + pugi.walk) / (ours.load + ours.walk));
+  }
+  std::printf("  reader/pugixml: load %.2f ±%.1f%%, load+walk %.2f ±%.1f%%   (> 1 is faster)\n", Median(loadRatio),
+              Spread(loadRatio), Median(totalRatio), Spread(totalRatio));
+  const Counts& ours = parsers[0].runs.back().counts;
+  for (size_t k = 1; k < parsers.size(); ++k)
+    if (!(parsers[k].runs.back().counts == ours))
+      std::printf("  note: %s counts differ from the reader's\n", parsers[k].name);
 }
+
+std::string ReadFile(const char* path) {
+  std::string text;
+  if (FILE* f = std::fopen(path, "rb")) {
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+// A document of about bytes built from a real project: its text as UTF-8 with LF line ends (Latin-1
+// converted, the declaration saying UTF-8), the body of its <project> element repeated.
+std::string RepeatedProject(const std::string& original, size_t bytes) {
+  std::string text;
+  text.reserve(original.size());
+  const size_t declarationEnd = original.find("?>");
+  const bool latin1 = declarationEnd != std::string::npos &&
+                      original.substr(0, declarationEnd).find("iso-8859-1") != std::string::npos;
+  for (char ch : original) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '\r') continue;
+    if (latin1 && c >= 0x80) {
+      text += char(0xC0 | (c >> 6));
+      text += char(0x80 | (c & 0x3F));
+    } else {
+      text += ch;
+    }
+  }
+  size_t declared = text.find("iso-8859-1");
+  if (latin1 && declared != std::string::npos && declared < text.find("?>")) text.replace(declared, 10, "UTF-8");
+  size_t open = text.find("<project>");
+  size_t close = text.rfind("</project>");
+  if (open == std::string::npos || close == std::string::npos || close < open) return text;
+  open += 9;
+  const std::string body = text.substr(open, close - open);
+  std::string out = text.substr(0, open);
+  while (out.size() + body.size() < bytes) out += body;
+  return out + text.substr(close);
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f) std::fclose(f);
+  return ok;
+}
+
+struct Input {
+  std::string label, path;
+  bool temporary;
+};
 
 }  // namespace
 
@@ -175,27 +340,58 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 256 << 20);
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   double sizeMb = 50;
-  std::vector<const char*> files;
+  int repetitions = 11;
+  std::vector<const char*> projects, files, locales;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) sizeMb = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--project") == 0 && i + 1 < argc) projects.push_back(argv[++i]);
+    else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc) locales.push_back(argv[++i]);
+    else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) repetitions = std::max(3, std::atoi(argv[++i]));
     else files.push_back(argv[i]);
   }
+  if (locales.empty()) locales = {"C", "zh_CN.GBK"};
+  const size_t bytes = size_t(sizeMb * 1e6);
   const char* tmp = std::getenv("TMPDIR");
-  std::string generated = std::string(tmp && *tmp ? tmp : "/tmp") + "/ostrevin-xml-bench.ewp";
-  {
-    std::string text = GenerateEwp(ShapeOfSize(size_t(sizeMb * 1e6)));
-    FILE* f = std::fopen(generated.c_str(), "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-      std::fprintf(stderr, "cannot write %s\n", generated.c_str());
-      return 1;
-    }
-    std::fclose(f);
+  const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/";
+
+  std::vector<Input> inputs;
+  inputs.push_back({"generated (CRLF, Latin-1)", folder + "ostrevin-xml-bench.ewp", true});
+  if (!WriteFile(inputs.back().path, GenerateEwp(ShapeOfSize(bytes)))) {
+    std::fprintf(stderr, "cannot write %s\n", inputs.back().path.c_str());
+    return 1;
   }
-  Report("generated", generated.c_str());
-  std::remove(generated.c_str());
+  for (size_t i = 0; i < projects.size(); ++i) {
+    std::string original = ReadFile(projects[i]);
+    if (original.empty()) {
+      std::fprintf(stderr, "cannot read %s\n", projects[i]);
+      continue;
+    }
+    const char* slash = std::strrchr(projects[i], '/');
+    std::string path = folder + "ostrevin-xml-bench-project" + std::to_string(i) + ".ewp";
+    if (!WriteFile(path, RepeatedProject(original, bytes))) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      continue;
+    }
+    inputs.push_back({std::string("repeated ") + (slash ? slash + 1 : projects[i]) + " (UTF-8, LF)", path, true});
+  }
   for (const char* path : files) {
     const char* slash = std::strrchr(path, '/');
-    Report(slash ? slash + 1 : path, path);
+    inputs.push_back({slash ? slash + 1 : path, path, false});
   }
+
+  for (const char* locale : locales) {
+    if (!std::setlocale(LC_ALL, locale)) {
+      std::printf("locale %s is not installed: skipped (see README.md)\n\n", locale);
+      continue;
+    }
+    for (const Input& input : inputs) {
+      Report(input.label.c_str(), locale, input.path.c_str(), repetitions);
+      std::printf("\n");
+      std::fflush(stdout);
+    }
+  }
+  std::setlocale(LC_ALL, "C");
+  for (const Input& input : inputs)
+    if (input.temporary) std::remove(input.path.c_str());
   return 0;
 }

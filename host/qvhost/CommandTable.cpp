@@ -2,6 +2,12 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+// A configuration's name is also the name of its folder in the project folder.
+static const char kConfigurationNameRule[] =
+    "The name is also the configuration's folder in the project folder, so it must be one plain\n"
+    "folder name: not empty, none of \\ / : \" < > | ? * or control characters, not . or .., and\n"
+    "not ending in a dot or a blank.";
+
 const Command kCommands[] = {
     {"import", "EWP [-p PROJECT] [--profile NAME] [--force]",
      "Create a project from an IAR Embedded Workbench project file (.ewp)",
@@ -22,8 +28,10 @@ const Command kCommands[] = {
     {"clean", "[-p PROJECT] [--config NAME]", "Delete the build output of the configuration", "",
      "project config", 0, 0, RunClean},
     {"config list", "[-p PROJECT]", "List the configurations; * marks the active one", "", "project", 0, 0, RunConfigList},
-    {"config add", "NAME [-p PROJECT]", "Add a configuration with default settings", "", "project", 1, 1, RunConfigAdd},
-    {"config rename", "OLD NEW [-p PROJECT]", "Rename a configuration", "", "project", 2, 2, RunConfigRename},
+    {"config add", "NAME [-p PROJECT]", "Add a configuration with default settings", kConfigurationNameRule, "project", 1,
+     1, RunConfigAdd},
+    {"config rename", "OLD NEW [-p PROJECT]", "Rename a configuration", kConfigurationNameRule, "project", 2, 2,
+     RunConfigRename},
     {"config remove", "NAME [-p PROJECT]", "Remove a configuration", "", "project", 1, 1, RunConfigRemove},
     {"config select", "NAME [-p PROJECT]", "Make a configuration the active one", "", "project", 1, 1, RunConfigSelect},
     {"file add", "PATH [--group GROUP] [-p PROJECT]", "Add a file to the project or to a group",

@@ -5,6 +5,21 @@
 #include "ElementTree.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "settings/ConfigurationName.h"
+
+namespace {
+
+// Why name cannot be a new configuration's name, or "" when it can. The name is also the name of the
+// configuration's folder in the project folder and goes into the tools' command lines.
+std::string NameRefusal(const std::string& name) {
+  if (name.empty()) return "a configuration needs a name";
+  if (!IsValidConfigurationName(name))
+    return "\"" + name + "\" cannot be a configuration name: it must be one plain folder name (no \\ / : \" < > | ? * "
+           "or control characters, not . or .., not ending in a dot or a blank)";
+  return std::string();
+}
+
+}  // namespace
 
 int RunConfigList(const Arguments& args) {
   int code = OpenProjectRun(args, ProjectAccess::kRead);
@@ -20,7 +35,8 @@ int RunConfigAdd(const Arguments& args) {
   if (code != kExitDone) return code;
   HostSession& s = Session();
   const std::string& name = args.positional[0];
-  if (name.empty()) return AbandonProjectRun(Refuse(kExitRefused, "a configuration needs a name"));
+  std::string refusal = NameRefusal(name);
+  if (!refusal.empty()) return AbandonProjectRun(Refuse(kExitRefused, refusal));
   if (FindConfiguration(s.Root(), name)) return AbandonProjectRun(Refuse(kExitRefused, "the project already has a configuration " + name));
   CXmlElement* list = ConfigurationsElement(s.Root());
   if (!list) {
@@ -43,7 +59,8 @@ int RunConfigRename(const Arguments& args) {
   const std::string& to = args.positional[1];
   CXmlElement* configuration = FindConfiguration(s.Root(), from);
   if (!configuration) return AbandonProjectRun(Refuse(kExitRefused, "the project has no configuration " + from));
-  if (to.empty()) return AbandonProjectRun(Refuse(kExitRefused, "a configuration needs a name"));
+  std::string refusal = NameRefusal(to);
+  if (!refusal.empty()) return AbandonProjectRun(Refuse(kExitRefused, refusal));
   if (FindConfiguration(s.Root(), to)) return AbandonProjectRun(Refuse(kExitRefused, "the project already has a configuration " + to));
   bool wasActive = s.ActiveName() == from;
   configuration->SetAttribute("Name", to.c_str());

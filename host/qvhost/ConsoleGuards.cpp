@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "Console.h"
 #include "HostSession.h"
 #include "ToolRunner.h"
 
@@ -9,6 +10,23 @@ namespace {
 
 volatile LONG g_guarded = 0;
 volatile LONG g_stopped = 0;
+volatile LONG g_interrupted = 0;
+SRWLOCK g_commit = SRWLOCK_INIT;  // held by CommitGuard, and for good by an interruption
+
+// Ends the interrupted command; called with g_commit held, so no file is being replaced. The
+// process ends without unloading anything (other threads may be anywhere); the job objects of the
+// tools close with it, which ends them.
+[[noreturn]] void EndInterrupted() {
+  PrintReason("interrupted by Ctrl+C before the command finished; what it had not saved yet was not saved");
+  TerminateProcess(GetCurrentProcess(), kExitFailed);
+  ExitProcess(kExitFailed);
+}
+
+void Interrupt() {
+  InterlockedExchange(&g_interrupted, 1);
+  AcquireSRWLockExclusive(&g_commit);
+  EndInterrupted();
+}
 
 bool IsDialogClass(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return LOWORD(reinterpret_cast<ULONG_PTR>(name)) == 0x8002;  // WC_DIALOG
@@ -26,7 +44,7 @@ LRESULT CALLBACK RefuseTopLevelDialogs(int code, WPARAM w, LPARAM l) {
 
 BOOL WINAPI OnCtrlC(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  if (!g_guarded || g_stopped) return FALSE;
+  if (!g_guarded || g_stopped) Interrupt();
   InterlockedExchange(&g_stopped, 1);
   PluginInterface* plugin = Session().plugin;
   if (plugin) plugin->StopBuild();
@@ -52,3 +70,10 @@ StopGuard::StopGuard() {
 StopGuard::~StopGuard() { InterlockedExchange(&g_guarded, 0); }
 
 bool StopGuard::Stopped() { return g_stopped != 0; }
+
+CommitGuard::CommitGuard() {
+  AcquireSRWLockExclusive(&g_commit);
+  if (g_interrupted) EndInterrupted();
+}
+
+CommitGuard::~CommitGuard() { ReleaseSRWLockExclusive(&g_commit); }

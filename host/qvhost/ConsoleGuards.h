@@ -8,12 +8,24 @@ void KeepDialogsOffScreen();
 
 // Ctrl+C or Ctrl+Break while an entry point that runs tools is active (StopGuard) asks the plug-in to
 // stop (StopBuild) and ends the running tool; the build then ends cleanly and the project is saved.
-// No tool starts after it, and one that was just starting is ended too. A second Ctrl+C, or one
-// outside a build, ends qvhost the usual way.
+// No tool starts after it, and one that was just starting is ended too.
+// A second Ctrl+C, or one at any other moment (an import, the save after a build), interrupts the
+// command: a file replacement in progress (CommitGuard) is completed first, none starts after it,
+// and qvhost ends at once with exit code 1, saying so. The tools it started end with it.
 void InstallCtrlCHandler();
 class StopGuard {
  public:
   StopGuard();
   ~StopGuard();
   static bool Stopped();  // Ctrl+C arrived during the guarded call
+};
+
+// Held while a file the command writes is replaced, so that an interruption never cuts it short.
+// Once the command has been interrupted, constructing one ends qvhost instead.
+class CommitGuard {
+ public:
+  CommitGuard();
+  ~CommitGuard();
+  CommitGuard(const CommitGuard&) = delete;
+  CommitGuard& operator=(const CommitGuard&) = delete;
 };

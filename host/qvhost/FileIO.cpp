@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "win32/AnsiChars.h"
+#include "ConsoleGuards.h"
+
 static std::string SystemError(const char* step, const std::string& path) {
   char text[64];
   snprintf(text, sizeof text, " failed (error %lu): ", static_cast<unsigned long>(GetLastError()));
@@ -37,6 +40,7 @@ bool ReadWholeFile(const std::string& path, std::string* data, std::string* erro
 static std::string TemporaryFor(const std::string& path) { return path + ".saving"; }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error) {
+  CommitGuard commit;  // a Ctrl+C now waits until path is replaced or left alone
   std::string temporary = TemporaryFor(path);
   HANDLE f = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) {
@@ -90,12 +94,11 @@ std::string AbsolutePath(const std::string& path) {
   DWORD n = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
   if (n == 0 || n >= sizeof buffer) return "";
   std::string out(buffer, n);
-  for (char& c : out)
-    if (c == '/') c = '\\';
+  ReplaceAnsiChar(&out, '/', '\\');
   return out;
 }
 
 std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of("\\/");
+  size_t slash = FindLastAnsiOf(path, "\\/");
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }

@@ -4,23 +4,59 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "win32/AnsiChars.h"
+
+#include <windows.h>
+
+#include <set>
+
+#include "settings/ConfigurationName.h"
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The file name of path without its extension, and the extension after the last ".".
 void SplitName(const std::string& path, std::string* title, std::string* extension) {
-  size_t slash = path.find_last_of("\\/");
+  size_t slash = FindLastAnsiOf(path, "\\/");
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
+  size_t dot = FindLastAnsiOf(name, ".");
   *title = dot == std::string::npos ? name : name.substr(0, dot);
   *extension = dot == std::string::npos ? "" : name.substr(dot + 1);
 }
+
+// The configuration folders an import run creates in the project folder. Unless the run succeeds
+// and keeps them, every one of them that is still empty is removed when this object goes, also when
+// the run ends in an exception; folders that existed before the run are never touched.
+class NewConfigurationFolders {
+ public:
+  explicit NewConfigurationFolders(const std::string& projectFolder) : folder_(projectFolder) {
+    WIN32_FIND_DATAA found;
+    HANDLE listing = FindFirstFileA((folder_ + "*").c_str(), &found);
+    if (listing == INVALID_HANDLE_VALUE) return;
+    do {
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) before_.insert(LowerAscii(found.cFileName));
+    } while (FindNextFileA(listing, &found));
+    FindClose(listing);
+  }
+  NewConfigurationFolders(const NewConfigurationFolders&) = delete;
+  NewConfigurationFolders& operator=(const NewConfigurationFolders&) = delete;
+  ~NewConfigurationFolders() {
+    for (const std::string& f : created_) RemoveDirectoryA(f.c_str());  // refuses a folder that holds anything
+  }
+
+  // Notes the folders of root's configurations that exist now and did not before.
+  void Note(CXmlElement* root) {
+    for (const std::string& name : ConfigurationNames(root)) {
+      if (!IsValidConfigurationName(name) || before_.count(LowerAscii(name))) continue;
+      if (DirectoryExists(folder_ + name)) created_.insert(folder_ + name);
+    }
+  }
+  void Keep() { created_.clear(); }
+
+ private:
+  std::string folder_;
+  std::set<std::string> before_;  // ASCII letters folded
+  std::set<std::string> created_;
+};
 
 }  // namespace
 
@@ -31,7 +67,7 @@ int RunImport(const Arguments& args) {
   SplitName(ewp, &title, &extension);
   // File paths in the project are relative to the .ewp's folder, so the project file lives there.
   std::string project = args.Has("project") ? AbsolutePath(args.Value("project")) : FolderOf(ewp) + title + ".qvproj";
-  if (Lower(FolderOf(project)) != Lower(FolderOf(ewp)))
+  if (!EqualsNoCase(FolderOf(project), FolderOf(ewp)))
     return Refuse(kExitRefused, "the project file must be in the folder of " + ewp + ", as its file paths are relative to it");
   if (FileExists(project) && !args.force)
     return Refuse(kExitRefused, project + " exists already (--force replaces it)");
@@ -41,7 +77,9 @@ int RunImport(const Arguments& args) {
   if (!s.LoadPlugin(&error)) return Refuse(kExitFailed, error);
   int code = s.CreateProject(project, args.Value("profile"), &error);
   if (code != kExitDone) return AbandonProjectRun(Refuse(code, error));
+  NewConfigurationFolders folders(FolderOf(ewp));
   const char* current = s.plugin->ImportProject(s.Root(), ewp.c_str());
+  folders.Note(s.Root());
   if (!current) {
     // The plug-in has said why; it refuses anything but an .ewp name outright.
     code = extension == "ewp" ? kExitFailed : kExitRefused;
@@ -54,8 +92,10 @@ int RunImport(const Arguments& args) {
     if (n == current) active = n;
   s.document.host.activeConfiguration = active;
   s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
+  folders.Note(s.Root());
   size_t files = AllFiles(s.Root()).size();
   code = FinishProjectRun(kExitDone);
+  if (code == kExitDone) folders.Keep();
   if (code == kExitDone)
     PrintLine("imported " + std::to_string(names.size()) + " configurations and " + std::to_string(files) +
               " files into " + project + "; active configuration " + active);

@@ -4,19 +4,19 @@
 #include <cstring>
 
 #include "FileIO.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+std::string Backslashed(std::string s) {
+  ReplaceAnsiChar(&s, '/', '\\');
   return s;
 }
 
-std::string Backslashed(std::string s) {
-  for (char& c : s)
-    if (c == '/') c = '\\';
-  return s;
+// The name after the last "\" of path.
+std::string LastName(const std::string& path) {
+  size_t slash = FindLastAnsiOf(path, "\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string NameOf(const CXmlElement* e) {
@@ -69,7 +69,7 @@ CXmlElement* FindGroup(CXmlElement* root, const std::string& path) {
   CXmlElement* group = FilesElement(root);
   std::string rest = Backslashed(path);
   while (group && !rest.empty()) {
-    size_t slash = rest.find('\\');
+    size_t slash = FindAnsiChar(rest, '\\');
     std::string name = rest.substr(0, slash);
     rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     if (name.empty()) continue;
@@ -91,7 +91,7 @@ std::string TreePath(const std::string& projectDirectory, const std::string& pat
   } else {
     p = AbsolutePath(p);
   }
-  if (Lower(p).compare(0, projectDirectory.size(), Lower(projectDirectory)) == 0) return p.substr(projectDirectory.size());
+  if (StartsWithNoCase(p, projectDirectory)) return p.substr(projectDirectory.size());
   return p;
 }
 
@@ -103,15 +103,14 @@ std::vector<CXmlElement*> AllFiles(CXmlElement* root) {
 
 CXmlElement* FindFile(CXmlElement* root, const std::string& projectDirectory, const std::string& path,
                       std::string* error) {
-  std::string wanted = Lower(TreePath(projectDirectory, path));
-  std::string wantedName = wanted.substr(wanted.find_last_of('\\') == std::string::npos ? 0 : wanted.find_last_of('\\') + 1);
+  std::string wanted = LowerAscii(TreePath(projectDirectory, path));
+  std::string wantedName = LastName(wanted);
   std::vector<CXmlElement*> byName;
   for (CXmlElement* f : AllFiles(root)) {
     const char* rp = f->Attribute("RelativePath");
-    std::string have = Lower(Backslashed(rp ? rp : ""));
+    std::string have = LowerAscii(Backslashed(rp ? rp : ""));
     if (have == wanted) return f;
-    size_t slash = have.find_last_of('\\');
-    if (have.substr(slash == std::string::npos ? 0 : slash + 1) == wantedName) byName.push_back(f);
+    if (LastName(have) == wantedName) byName.push_back(f);
   }
   if (byName.size() == 1 && wanted == wantedName) return byName[0];
   if (byName.size() > 1 && wanted == wantedName) {

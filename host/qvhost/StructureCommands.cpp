@@ -1,6 +1,5 @@
 // file add/remove, group add/remove, exclude/include: the host edits its tree and reports each new
 // element through ElementAdded and each removal, before it happens, through ProjectChanged.
-#include <cctype>
 
 #include "Commands.h"
 #include "Console.h"
@@ -8,6 +7,7 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
@@ -40,20 +40,18 @@ void RemoveWithNotice(CXmlElement* e) {
 
 std::string ParentPath(const std::string& path, std::string* last) {
   std::string p = path;
-  while (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.pop_back();
-  size_t slash = p.find_last_of("/\\");
+  while (EndsWithAnsiChar(p, '/') || EndsWithAnsiChar(p, '\\')) p.pop_back();
+  size_t slash = FindLastAnsiOf(p, "/\\");
   *last = slash == std::string::npos ? p : p.substr(slash + 1);
   return slash == std::string::npos ? "" : p.substr(0, slash);
 }
 
 bool HoldsPath(CXmlElement* root, const std::string& treePath) {
-  std::string wanted = treePath;
-  for (char& c : wanted) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
   for (CXmlElement* f : AllFiles(root)) {
     const char* rp = f->Attribute("RelativePath");
     std::string have = rp ? rp : "";
-    for (char& c : have) c = static_cast<char>(tolower(static_cast<unsigned char>(c == '/' ? '\\' : c)));
-    if (have == wanted) return true;
+    ReplaceAnsiChar(&have, '/', '\\');
+    if (EqualsNoCase(have, treePath)) return true;
   }
   return false;
 }

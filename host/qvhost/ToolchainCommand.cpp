@@ -5,6 +5,7 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ToolchainProfiles.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ bool HoldsTools(const std::string& dir) {
   for (const char* tool : kTools)
     if (!FileExists(dir + tool)) return false;
   return true;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
 }
 
 // The entries of a list field, split at "?" (or ";"), without empty ones.
@@ -82,7 +77,7 @@ int RunToolchain(const Arguments& args) {
   }
 
   std::string dir = AbsolutePath(args.positional[0]);
-  if (!dir.empty() && dir.back() != '\\') dir += '\\';
+  if (!dir.empty() && !EndsWithAnsiChar(dir, '\\')) dir += '\\';
   std::string toolDir;
   if (!dir.empty() && HoldsTools(dir + "ARM\\bin\\")) toolDir = dir + "ARM\\bin";
   else if (!dir.empty() && HoldsTools(dir)) toolDir = dir.substr(0, dir.size() - 1);
@@ -96,7 +91,7 @@ int RunToolchain(const Arguments& args) {
   // The new directory goes first; the others stay behind it, each once.
   std::string list = toolDir + "?";
   for (const std::string& entry : ListEntries((*profile)[4]))
-    if (Lower(entry) != Lower(toolDir)) list += entry + "?";
+    if (!EqualsNoCase(entry, toolDir)) list += entry + "?";
   (*profile)[4] = list;
   if (!WriteProfiles(exeFolder, profiles, &error)) return Refuse(kExitFailed, error);
   PrintLine("toolchain profile " + profileName + ": tool directory " + toolDir);

@@ -18,6 +18,9 @@ const char* const kLineLinking = "Linking...";
 const char* const kLineDone = "Done: %d Error(s),%d Warning(s).\r\n";
 const char* const kLineFailed = "Failed: %d Error(s),%d Warning(s).\r\n";
 const char* const kLineStopped = "Stop by user .";
+const char* const kLineBadConfiguration =
+    "Configuration name \"%s\" is not a folder name: nothing is built or cleaned";
+const char* const kLinePathTooLong = "%s: ERROR[Path]: the full path of the source or of its object is longer than 259 characters";
 
 const char* const kMsgNotSource = "不能编译该文件，请确保该文件为源代码文件";
 const char* const kMsgNothingToBuild = "工程中没有可编译的文件或者不存在可用的配置";

@@ -20,6 +20,8 @@ extern const char* const kLineLinking;           // "Linking...", 1
 extern const char* const kLineDone;              // "Done: %d Error(s),%d Warning(s).\r\n", 0
 extern const char* const kLineFailed;            // "Failed: %d Error(s),%d Warning(s).\r\n", 0
 extern const char* const kLineStopped;           // "Stop by user .", 1
+extern const char* const kLineBadConfiguration;  // "Configuration name \"%s\" is not a folder name: ...", 1
+extern const char* const kLinePathTooLong;       // "%s: ERROR[Path]: ...", 1: a source's paths do not fit
 
 // Message boxes (Chinese only).
 extern const char* const kMsgNotSource;          // "不能编译该文件，请确保该文件为源代码文件"

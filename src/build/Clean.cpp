@@ -3,29 +3,28 @@
 #include <vector>
 
 #include "build/CompileFile.h"
+#include "build/ConfigurationGuard.h"
 #include "build/ResponseFile.h"
 #include "cmdline/OutputNames.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
 #include "toolchain/Paths.h"
+#include "win32/AnsiChars.h"
 #include "win32/DirectoryWalk.h"
 
 const char* const kOutputExtensions = "O;OUT;BIN;HEX;SREC;MAP;LST";
 
 static bool IsOutputExtension(const std::string& name) {
   static const std::vector<std::string> extensions = SplitList(kOutputExtensions, ";");
-  std::string upper = name;
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   std::string base, extension;
-  SplitFileName(upper, &base, &extension);
+  SplitFileName(UpperAscii(name), &base, &extension);
   for (const std::string& e : extensions)
     if (e == extension) return true;
   return false;
 }
 
 static std::string WithSeparator(const std::string& directory) {
-  return !directory.empty() && directory.back() == '\\' ? directory : directory + "\\";
+  return EndsWithAnsiChar(directory, '\\') ? directory : directory + "\\";
 }
 
 bool DeleteOutputsIn(const std::string& directory) {
@@ -47,7 +46,7 @@ bool DeleteOutputsIn(const std::string& directory) {
 void CleanProject() {
   CXmlElement* configuration = Model().ActiveConfiguration();
   const CXmlElement* output = configuration ? configuration->FirstChild(kSecOutput) : nullptr;
-  if (!output) return;
+  if (!output || !AcceptConfigurationName(configuration)) return;
   DeleteOutputsIn(ObjectDirectory(configuration));
   RemoveFile(ResponseFilePath(output));
   const std::string name = OutputName(output);

@@ -13,5 +13,7 @@ bool DeleteOutputsIn(const std::string& directory);
 
 // DeleteOutputsIn(object directory), the link's response file (ResponseFile.h), then the output
 // name + ".out", ".bin", ".hex" and ".srec".
-// Nothing without an active configuration or its IAR_Output section; nothing is written.
+// Nothing without an active configuration or its IAR_Output section; nothing is written. A
+// configuration whose name is not a valid configuration name is refused with one output line
+// (ConfigurationGuard.h) and nothing is deleted.
 void CleanProject();

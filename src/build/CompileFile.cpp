@@ -4,6 +4,8 @@
 
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
+#include "build/ConfigurationGuard.h"
+#include "build/HeaderRecords.h"
 #include "build/HostToolOutput.h"
 #include "build/StopFlag.h"
 #include "build/UserCommands.h"
@@ -32,6 +34,19 @@ std::string ToolSourcePath(const CXmlElement* file) {
   return ProjectDirectory() + "\\" + relative;
 }
 
+std::string ObjectPath(const CXmlElement* file, const std::string& objectDirectory) {
+  return objectDirectory + "\\" + Text(file->Attribute("Output"));
+}
+
+bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory) {
+  const char* relative = Text(file->Attribute("RelativePath"));
+  if (!JoinProjectPath(ProjectDirectory(), relative).empty() &&
+      !FullPath(ObjectPath(file, objectDirectory)).empty())
+    return true;
+  WriteOutput(FormatText(kLinePathTooLong, relative), 1);
+  return false;
+}
+
 bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buffer, size_t size) {
   CXmlElement* configuration = Model().ActiveConfiguration();
   if (!configuration) return false;
@@ -46,7 +61,7 @@ bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buff
   std::string args = "\"--IDE2\"";
   AddQuotedArg(args, ToolSourcePath(file));
   AddQuotedArg(args, "-o");
-  AddQuotedArg(args, objectDirectory + "\\" + Text(file->Attribute("Output")));
+  AddQuotedArg(args, ObjectPath(file, objectDirectory));
 
   SectionChain settings = FindEffectiveSection(file, sectionName);
   if (!settings.section) return false;
@@ -83,13 +98,20 @@ int CompileFile(CXmlElement* file) {
   std::vector<char> buffer(kCompileBufferSize, 0);
   int errors = 0, warnings = 0;
   Interface().HostBuildStarting();
+  if (!AcceptConfigurationName(Model().ActiveConfiguration())) return 0;
   const std::string relative = Text(file->Attribute("RelativePath"));
-  if (type == kKindAsm) {
+  if (!SourcePathsFit(file, ObjectDirectory(Model().ActiveConfiguration()))) {
+    errors = 1;
+  } else if (type == kKindAsm) {
     CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());
     ParseAssemblerBuffer(buffer.data(), buffer.size(), warnings, errors, relative);
   } else {
     CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
-    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(ProjectDirectory(), relative));
+    bool recorded = false;
+    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(ProjectDirectory(), relative),
+                             &recorded);
+    CommitHeaderStamp(file, HeaderStampAfterCompile(ObjectPath(file, ObjectDirectory(Model().ActiveConfiguration())),
+                                                    recorded));
   }
   WriteOutput(FormatText(kLineResult, errors, warnings), 1);
   if (StopRequested) WriteOutput(kLineStopped, 1);

@@ -17,6 +17,14 @@ std::string ObjectDirectory(const CXmlElement* configuration);
 // + "\" + "RelativePath".
 std::string ToolSourcePath(const CXmlElement* file);
 
+// The object of a file: objectDirectory + "\" + "Output".
+std::string ObjectPath(const CXmlElement* file, const std::string& objectDirectory);
+
+// True when the full paths of the file's source and of its object (in objectDirectory) fit the
+// 259 characters that dates and dependency keys are read with. Otherwise writes the error line
+// kLinePathTooLong (flag 1) for it and returns false: the caller counts one error and skips it.
+bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory);
+
 // Writes "Compiling " or "Assembling " with the file name, runs the "BfC" commands, composes the
 // compiler (any section name but IAR_AsmParam) or assembler command line and has the host run it
 // in the project directory with the buffer. True exactly when the host reports that the tool ran.
@@ -25,6 +33,7 @@ std::string ToolSourcePath(const CXmlElement* file);
 bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buffer, size_t size);
 
 // The host's request for one file: 0 when refused (null element, no configuration, no toolchain,
-// not a source; the last three with a message box), 1 when a compile was attempted. Ends with the
+// not a source; the last three with a message box; a configuration name that is not a valid
+// configuration name, with an output line), 1 when a compile was attempted. Ends with the
 // result line, and "Stop by user ." when a stop was requested meanwhile.
 int CompileFile(CXmlElement* file);

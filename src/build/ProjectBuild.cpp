@@ -5,6 +5,8 @@
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
 #include "build/CompileFile.h"
+#include "build/ConfigurationGuard.h"
+#include "build/HeaderRecords.h"
 #include "build/HostToolOutput.h"
 #include "build/LinkProject.h"
 #include "build/StopFlag.h"
@@ -49,7 +51,10 @@ bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, C
     }
   }
   uint64_t object = 0;
-  if (!LastWriteTime((objectDirectory + "\\" + Text(file->Attribute("Output"))).c_str(), &object)) return true;
+  if (!LastWriteTime(ObjectPath(file, objectDirectory).c_str(), &object)) return true;
+  int type = 0;
+  file->AttributeInt("FileType", &type);
+  if (type != kKindAsm && !HeaderRecordsCover(file, object)) return true;
   return newest > object;
 }
 
@@ -127,6 +132,7 @@ int BuildProject(int rebuild) {
   int errors = 0, warnings = 0;
   Interface().HostBuildStarting();
   WriteOutput(FormatText(kLineBuildStart, model.projectName.c_str(), model.activeName.c_str()), 0);
+  if (!AcceptConfigurationName(configuration)) return 0;
   RunUserCommands(configuration, kUserBeforeBuild);
   if (!configuration->FirstChild(kSecOutput)) return 0;
   const std::string objectDirectory = ObjectDirectory(configuration);
@@ -140,6 +146,8 @@ int BuildProject(int rebuild) {
   std::vector<std::string> objects;
   CExclusions exclusions(model);
   CHeaderTimes times;
+  // Header stamps of the compiled C/C++ sources, committed with the modify flags after the loop.
+  std::vector<std::pair<CXmlElement*, uint64_t>> stamps;
   for (CXmlElement* file : model.compilableFiles) {
     if (StopRequested) return Stopped();
     if (exclusions.Excluded(file)) continue;
@@ -152,6 +160,10 @@ int BuildProject(int rebuild) {
     }
     if (!IsSourceKind(type)) continue;
 
+    if (!SourcePathsFit(file, objectDirectory)) {
+      ++errors;
+      continue;
+    }
     const bool assembler = type == kKindAsm;
     bool compile = rebuild != 0 || NeedsRebuild(file, objectDirectory, &times);
     if (!compile) {
@@ -171,13 +183,17 @@ int BuildProject(int rebuild) {
         errors += e;
       } else {
         CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
-        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(projectDirectory, relative));
+        bool recorded = false;
+        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(projectDirectory, relative),
+                                  &recorded);
+        stamps.emplace_back(file, HeaderStampAfterCompile(ObjectPath(file, objectDirectory), recorded));
       }
       std::memset(buffer.data(), 0, buffer.size());
     }
-    objects.push_back(FullPath(objectDirectory + "\\" + Text(file->Attribute("Output"))));
+    objects.push_back(FullPath(ObjectPath(file, objectDirectory)));
   }
 
+  for (const auto& stamp : stamps) CommitHeaderStamp(stamp.first, stamp.second);
   flagged.AppendUnique(configuration);
   for (CXmlElement* element : flagged) ResetModifyFlags(element);
   if (StopRequested) return Stopped();

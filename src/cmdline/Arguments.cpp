@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "toolchain/Paths.h"
+#include "win32/AnsiChars.h"
 
 const char* SectionValue(const CXmlElement* section, const char* attribute) {
   if (!section) return "";
@@ -31,7 +32,7 @@ void AddSectionOption(std::string& args, const CXmlElement* section, const char*
 void AddDirectoryArg(std::string& args, const char* prefix, const std::string& directory) {
   if (directory.empty()) return;
   std::string value = prefix;
-  value.append(directory, 0, directory.back() == '\\' ? directory.size() - 1 : directory.size());
+  value.append(directory, 0, EndsWithAnsiChar(directory, '\\') ? directory.size() - 1 : directory.size());
   if (value.empty()) return;
   AddQuotedArg(args, value);
   args += '\\';

@@ -10,6 +10,7 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
+#include "win32/AnsiChars.h"
 
 void FillDebugDescriptorFunctions() {
   DebugTargetDescriptor& d = DebugDescriptor();
@@ -21,7 +22,7 @@ void FillDebugDescriptorFunctions() {
 
 void CopyToField(char* field, size_t size, const char* text) {
   if (!field || size == 0) return;
-  size_t length = text ? strnlen(text, size - 1) : 0;
+  size_t length = text ? AnsiPrefixLength(text, size - 1) : 0;
   if (length) memcpy(field, text, length);
   field[length] = 0;
 }

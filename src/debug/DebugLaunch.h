@@ -23,5 +23,6 @@ void OSTREVIN_CDECL SetDrvPath(const char* path);
 void OSTREVIN_CDECL SetAppPath(const char* text);
 void OSTREVIN_CDECL SetSrvOpt(const char* text);
 
-// Copies text into a field of size bytes, cut to size - 1 characters and always terminated.
+// Copies text into a field of size bytes, cut to at most size - 1 bytes of whole characters (a
+// double-byte character is never split) and always terminated.
 void CopyToField(char* field, size_t size, const char* text);

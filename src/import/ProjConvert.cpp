@@ -2,16 +2,15 @@
 #include "import/ProjConvert.h"
 
 #include "project/Host.h"
-#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "project/ShowMessage.h"
+#include "settings/ConfigurationName.h"
 #include "settings/Configurations.h"
+#include "win32/CreateFolder.h"
 #include "toolchain/Paths.h"
 
 namespace {
 const char* const kWrongExtension = "请选择 .ewp 文件!";
-const char* const kCorruptChinese = "工程文件错误";
-const char* const kCorruptEnglish = "project file is corrupt";
 
 // Commits a record to the configuration's section of that tag; false when the section is missing.
 template <typename Record>
@@ -23,7 +22,9 @@ bool CommitToSection(CXmlElement* configuration, const char* tag, const Record& 
 }
 }  // namespace
 
-void ShowCorruptProject() { ShowMessage(Localized(kCorruptChinese, kCorruptEnglish), 0); }
+CreatedFolders::~CreatedFolders() {
+  for (auto f = folders_.rbegin(); f != folders_.rend(); ++f) RemoveEmptyFolder(*f);
+}
 
 const char* ImportProject(CXmlElement* root, const char* path) {
   if (!root || !path) return nullptr;
@@ -42,12 +43,13 @@ const char* ImportProject(CXmlElement* root, const char* path) {
 
   CProjConvert converter(root, path);
   if (!converter.Convert()) return nullptr;
+  converter.createdFolders().Keep();
   if (CXmlElement* files = root->FirstChild(kTagFiles)) model.RefreshLocalConfigure(files);
   return model.activeName.c_str();
 }
 
 bool CProjConvert::Convert() {
-  if (!ConvertConfigurations()) return false;
+  if (!CheckDepth() || !ConvertConfigurations()) return false;
   // Every file-level section written from here on counts each of its options as set at file level.
   records_.cparam.state_3 = "000000000000";
   records_.asmParam.state_3 = "00000000";
@@ -55,32 +57,57 @@ bool CProjConvert::Convert() {
 }
 
 bool CProjConvert::OpenProject(CXmlReader& reader) {
-  if (reader.LoadFile(path_.c_str()) && reader.NextElement("project")) return true;
-  ShowCorruptProject();
+  if (!reader.LoadFile(path_.c_str())) {
+    RefuseUnloadedProject(path_, reader);
+    return false;
+  }
+  if (reader.NextElement("project")) return true;
+  RefuseProjectAt(path_, reader, reader.Record(0).firstChild, "the top element is not <project>");
   return false;
+}
+
+void CProjConvert::RefuseAtCursor(const CXmlReader& reader, const std::string& what) {
+  RefuseProjectAt(path_, reader, reader.ChildPos() ? reader.ChildPos() : reader.CurrentPos(), what);
+}
+
+bool CProjConvert::CheckConfigurationNames(CXmlReader& reader) {
+  const CXmlReader::Cursor start = reader.SaveCursor();
+  while (reader.NextChild("configuration")) {
+    reader.EnterChild();
+    const bool named = reader.NextChild("name");
+    const std::string name = named ? reader.ChildText() : std::string();
+    if (!IsValidConfigurationName(name)) {
+      RefuseAtCursor(reader, named ? "\"" + name + "\" cannot be a configuration name: it must be one plain folder name"
+                                   : "a <configuration> without a <name>");
+      return false;
+    }
+    reader.LeaveElement();
+  }
+  reader.RestoreCursor(start);
+  return true;
 }
 
 bool CProjConvert::ConvertConfigurations() {
   CXmlElement* configurations = Interface().HostAddElement(root_, kTagConfigurations, nullptr);
   if (!configurations) return false;
   CXmlReader reader;
-  if (!OpenProject(reader)) return false;
+  if (!OpenProject(reader) || !CheckConfigurationNames(reader)) return false;
   while (reader.NextChild("configuration")) {
     reader.EnterChild();
     std::string name = reader.NextChild("name") ? reader.ChildText() : std::string();
     if (!reader.NextChild("debug")) {
-      ShowCorruptProject();
+      RefuseAtCursor(reader, "a <configuration> without a <debug>");
       return false;
     }
     records_.linker.DebugRelease = reader.ChildText() == "1" ? "" : "--strip";
     if (!ReadGeneral(reader) || !ReadCompiler(reader) || !ReadAssembler(reader) || !ReadLinker(reader)) {
       reader.LeaveElement();
-      ShowCorruptProject();
+      RefuseAtCursor(reader, "the option blocks of this <configuration> cannot be read");
       return false;
     }
     CXmlElement* configuration = Interface().HostAddElement(configurations, kTagConfiguration, name.c_str());
     if (!configuration) return false;
-    ConfigurationAdded(configuration);
+    if (ConfigurationAdded(configuration)) createdFolders_.Add(ConfigurationFolder(name.c_str()));
     if (!CommitToSection(configuration, kSecCParam, records_.cparam) ||
         !CommitToSection(configuration, kSecAsmParam, records_.asmParam) ||
         !CommitToSection(configuration, kSecGeneral, records_.general) ||

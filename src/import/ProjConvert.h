@@ -8,15 +8,25 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/CorruptProject.h"
 #include "import/XmlReader.h"
 #include "project/XmlElement.h"
 #include "settings/Sections.h"
 
 // ImportProject (entry slot +0x10): the active configuration name on success (never null), null on
 // failure. Refuses a path whose extension is not exactly "ewp" with the message "请选择 .ewp 文件!";
-// an unreadable or corrupt file shows "工程文件错误" ("project file is corrupt" in English). Elements
-// created before a failure stay in the tree.
+// an unreadable or corrupt file shows "工程文件错误" ("project file is corrupt" in English), after an
+// output line that says what was found where (CorruptProject.h). A configuration whose name is not a
+// valid configuration name (ConfigurationName.h) makes the file corrupt; it is refused before any
+// configuration is created. Elements created before a failure stay in the tree; the configuration
+// folders the import created are removed again when they are still empty.
 const char* ImportProject(CXmlElement* root, const char* path);
+
+// Deepest nesting of elements that the host's project file holds, counted from its root element:
+// the root is level 1, Files 2, a top-level Filter or File 3, and the FilterConfig, FileConfig and
+// per-file sections of a Filter or File one level below it. An import whose groups would build a
+// deeper tree is refused as corrupt before anything is written.
+const int kMaxProjectDepth = 1000;
 
 // Option name -> its state values in file order; a later option of the same name replaces the list.
 typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;
@@ -37,16 +47,38 @@ struct ImportRecords {
   GeneralRecord general = DefaultGeneral();
 };
 
+// The configuration folders an import created. Unless kept, they are removed again (the latest
+// first) when the object goes, on every way out of a failed import; a folder that holds anything by
+// then stays.
+class CreatedFolders {
+ public:
+  CreatedFolders() = default;
+  CreatedFolders(const CreatedFolders&) = delete;
+  CreatedFolders& operator=(const CreatedFolders&) = delete;
+  ~CreatedFolders();
+  void Add(const std::string& folder) { folders_.push_back(folder); }
+  void Keep() { folders_.clear(); }
+  const std::vector<std::string>& folders() const { return folders_; }
+
+ private:
+  std::vector<std::string> folders_;
+};
+
 class CProjConvert {
  public:
   CProjConvert(CXmlElement* root, const char* path) : root_(root), path_(path ? path : "") {}
 
-  // ConvertConfigurations, then the override masks switch to all '0', then ConvertFiles.
+  // The depth check, ConvertConfigurations, then the override masks switch to all '0', then
+  // ConvertFiles.
   bool Convert();
   bool ConvertConfigurations();  // first pass: configurations and their sections
   bool ConvertFiles();           // second pass: groups and files
-  bool ConvertGroup(CXmlReader& reader, CXmlElement* parent);  // the selected <group>, recursively
+  // The selected <group> and every group inside it, with an explicit stack: no recursion.
+  bool ConvertGroup(CXmlReader& reader, CXmlElement* parent);
   bool ConvertFile(CXmlReader& reader, CXmlElement* parent);   // the selected <file>
+  // Whether the groups and files under the reader's current element (the <project>) convert to a
+  // tree no deeper than kMaxProjectDepth. The cursor is left as it was.
+  static bool FitsProjectDepth(CXmlReader& reader);
 
   // Every <option> of the current <data> element; stops at the first that ReadOption refuses.
   static void ReadOptions(OptionTable& table, CXmlReader& reader);
@@ -66,17 +98,30 @@ class CProjConvert {
   void ReadOptimization(const OptionTable& table);  // gives up quietly: Optimization unchanged
 
   ImportRecords& records() { return records_; }
+  // The configuration folders this conversion created; removed unless kept.
+  CreatedFolders& createdFolders() { return createdFolders_; }
 
  private:
   // Loads the .ewp into reader and moves to its <project> element; when either fails, shows the
   // corrupt-file message and returns false.
   bool OpenProject(CXmlReader& reader);
+  // The first <configuration> whose name is not a valid configuration name: its <name> element (or
+  // the configuration element, without one) is refused as corrupt. True when every name is valid;
+  // the reader's cursor is then where it was.
+  bool CheckConfigurationNames(CXmlReader& reader);
+  // The corrupt-file refusal at the reader's selected child (or its current element).
+  void RefuseAtCursor(const CXmlReader& reader, const std::string& what);
+  // A pass of its own before anything is written: false, with the corrupt-file message, when the
+  // groups are nested deeper than the project holds. A file that does not load is left to the first
+  // pass, which reports it.
+  bool CheckDepth();
   bool ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag);
   bool ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path);
 
   CXmlElement* root_;
   std::string path_;
   ImportRecords records_;
+  CreatedFolders createdFolders_;
 };
 
 // Opens the next <settings> child of the current element (its <name> must equal wanted unless wanted
@@ -85,5 +130,3 @@ class CProjConvert {
 bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table);
 void CloseBlock(CXmlReader& reader);
 
-// Shows the corrupt-file message in the current language.
-void ShowCorruptProject();

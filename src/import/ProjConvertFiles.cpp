@@ -2,9 +2,13 @@
 // per-file compiler or assembler sections.
 #include "import/ProjConvert.h"
 
+#include <string>
+#include <vector>
+
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "toolchain/Paths.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 const char* const kAttrRelativePath = "RelativePath";
@@ -33,9 +37,7 @@ std::string ConvertFileName(const std::string& name) {
 std::string LowerExtension(const std::string& path) {
   std::string base, extension;
   SplitFileName(path, &base, &extension);
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-  return extension;
+  return LowerAscii(extension);
 }
 }  // namespace
 
@@ -50,7 +52,7 @@ bool CProjConvert::ConvertFiles() {
     if (name == "group") ok = ConvertGroup(reader, files);
     else if (name == "file") ok = ConvertFile(reader, files);
     if (!ok) {
-      ShowCorruptProject();
+      RefuseAtCursor(reader, "the import stopped at this element");
       return false;
     }
   }
@@ -68,25 +70,43 @@ bool CProjConvert::ConvertExclusions(CXmlReader& reader, CXmlElement* owner, con
   return true;
 }
 
+// The groups open around the reader's position are a stack of their Filters (and names, for the
+// trace text); the reader's cursor keeps the position in the file, so nesting costs no call depth.
 bool CProjConvert::ConvertGroup(CXmlReader& reader, CXmlElement* parent) {
-  reader.EnterChild();
-  if (!reader.NextChild("name")) return false;
-  std::string name = reader.ChildText();
-  CXmlElement* group = Interface().HostAddElement(parent, kTagFilter, name.c_str());
-  if (!group) return false;
-  while (reader.NextChild()) {
+  struct OpenGroup {
+    CXmlElement* filter;
+    std::string name;
+  };
+  std::vector<OpenGroup> open;
+  // Enters the selected <group> and creates its Filter under the given parent.
+  auto enter = [&](CXmlElement* under) {
+    reader.EnterChild();
+    if (!reader.NextChild("name")) return false;
+    std::string name = reader.ChildText();
+    CXmlElement* group = Interface().HostAddElement(under, kTagFilter, name.c_str());
+    if (!group) return false;
+    open.push_back(OpenGroup{group, name});
+    return true;
+  };
+  if (!enter(parent)) return false;
+  while (!open.empty()) {
+    if (!reader.NextChild()) {
+      reader.LeaveElement();
+      open.pop_back();
+      continue;
+    }
+    CXmlElement* group = open.back().filter;
     std::string child = reader.ChildName();
     bool ok;
-    if (child == "group") ok = ConvertGroup(reader, group);
+    if (child == "group") ok = enter(group);
     else if (child == "file") ok = ConvertFile(reader, group);
     else if (child == "excluded") ok = ConvertExclusions(reader, group, kTagFilterConfig);
     else {
-      TraceUnknownElement(child, name);
+      TraceUnknownElement(child, open.back().name);
       ok = false;
     }
     if (!ok) return false;
   }
-  reader.LeaveElement();
   return true;
 }
 

@@ -67,9 +67,46 @@ size_t AsciiRun(const unsigned char* s, size_t n) {
   return i;
 }
 
-// Decodes UTF-8 sequence by sequence and converts each code point with wctomb in the current
-// locale. A malformed sequence, a code point from 0x10000 up or one the conversion rejects becomes
-// "?". Returns the number of such failures.
+// The forms of UTF-8 sequences by lead byte: how many bytes follow, the lead's payload bits and the
+// smallest code point the form may carry (a smaller one is an overlong form). A byte that cannot
+// lead (a following byte, or one with bits 5, 4 and 3 set) has no form.
+struct SequenceForm {
+  int8_t follow;  // -1: not a lead byte
+  uint8_t payload;
+  uint32_t minimum;
+};
+
+constexpr SequenceForm FormOf(int lead) {
+  return lead < 0xC0 ? SequenceForm{-1, 0, 0}
+         : lead < 0xE0 ? SequenceForm{1, 0x1F, 0x80}
+         : lead < 0xF0 ? SequenceForm{2, 0x0F, 0x800}
+         : lead < 0xF8 ? SequenceForm{3, 0x07, 0x10000}
+                       : SequenceForm{-1, 0, 0};
+}
+
+struct SequenceForms {
+  SequenceForm v[256];
+};
+
+constexpr SequenceForms MakeSequenceForms() {
+  SequenceForms t{};
+  for (int c = 0; c < 256; ++c) t.v[c] = FormOf(c);
+  return t;
+}
+
+constexpr SequenceForms kSequenceForms = MakeSequenceForms();
+
+// Whether a decoded sequence names a character: not an overlong form, not a surrogate, not past
+// U+10FFFF. Anything else is malformed bytes, never the character an overlong form spells.
+inline bool IsCharacter(uint32_t code, const SequenceForm& form) {
+  return code >= form.minimum && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+// Decodes UTF-8 sequence by sequence and converts each character with wctomb in the current
+// locale. Malformed bytes (a byte that leads no sequence, a sequence cut short, an overlong form, a
+// surrogate, a code point past U+10FFFF), a character from U+10000 up, or one the conversion
+// rejects become one "?" each. Bytes below 0x80 always stand for themselves: no malformed sequence
+// swallows or makes markup. Returns the number of such failures.
 int ConvertFromUtf8(std::string& text) {
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
   size_t n = text.size();
@@ -94,30 +131,17 @@ int ConvertFromUtf8(std::string& text) {
       i += run;
       continue;
     }
-    unsigned char lead = in[i++];
-    int follow;
-    unsigned long code;
-    if (!(lead & 0x20)) {
-      follow = 1;
-      code = lead & 0x1F;
-    } else if (!(lead & 0x10)) {
-      follow = 2;
-      code = lead & 0x0F;
-    } else if (!(lead & 0x08)) {
-      follow = 3;
-      code = lead & 0x07;
-    } else {
-      follow = -1;  // bits 5, 4 and 3 set
-      code = 0;
-    }
-    bool ok = follow > 0;
-    for (int k = 0; ok && k < follow; ++k) {
-      if (i >= n || in[i] < 0x80) {
-        ok = false;  // a byte below 0x80 is not consumed
+    const SequenceForm& form = kSequenceForms.v[in[i]];
+    uint32_t code = in[i++] & form.payload;
+    bool ok = form.follow > 0;
+    for (int k = 0; ok && k < form.follow; ++k) {
+      if (i >= n || (in[i] & 0xC0) != 0x80) {
+        ok = false;  // a byte that cannot follow is not consumed: it starts what comes next
         break;
       }
       code = (code << 6) | (in[i++] & 0x3F);
     }
+    ok = ok && IsCharacter(code, form);
     char bytes[MB_LEN_MAX];
     int made = -1;
     if (ok && code < 0x10000) made = std::wctomb(bytes, wchar_t(code));

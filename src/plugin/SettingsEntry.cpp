@@ -1,5 +1,7 @@
-// EditSettings: this library has no settings sheet yet, so an edit request changes nothing and
-// reports that (0). Hosts edit settings through the tree in the meantime.
+// EditSettings: the settings sheet for the project, a group or a file.
 #include "plugin/Entries.h"
+#include "ui/sheet/EditSettings.h"
 
-int OSTREVIN_CDECL EntryEditSettings(CXmlElement*) { return 0; }
+int OSTREVIN_CDECL EntryEditSettings(CXmlElement* element) {
+  return Guarded(0, [&] { return EditSettings(element); });
+}

@@ -1,13 +1,9 @@
 #include "project/DependencyTable.h"
 
+#include "win32/AnsiChars.h"
 #include "win32/FullPath.h"
 
-std::string DependencyKey(const char* path) {
-  std::string key = FullPathName(path);
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
+std::string DependencyKey(const char* path) { return UpperAscii(FullPathName(path)); }
 
 const HeaderSet* DependencyTable::Find(const std::string& key) const {
   auto it = entries_.find(key);

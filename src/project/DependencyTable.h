@@ -1,4 +1,4 @@
-// Header dependencies of the project's sources: a source's dependency key (its full path, upper-cased)
+// Header dependencies of the project's sources: a source's dependency key (its full path, ASCII upper-cased)
 // maps to the ordered set of header paths it includes (project-relative when under the project
 // directory, absolute otherwise). Seeded from the tree's "Header" children, refreshed by compiles.
 #pragma once
@@ -8,7 +8,7 @@
 
 typedef std::set<std::string> HeaderSet;  // ordered by byte comparison, each path once
 
-// FullPathName(path) with every byte upper-cased; "" for an absent path.
+// FullPathName(path) with its ASCII letters upper-cased (UpperAscii); "" for an absent path.
 std::string DependencyKey(const char* path);
 
 class DependencyTable {

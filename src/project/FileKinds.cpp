@@ -1,7 +1,6 @@
 // File kinds by extension and object file names.
-#include <cstring>
-
 #include "project/ProjectModel.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
@@ -16,22 +15,16 @@ const KindByExtension kKinds[] = {
     {"obj", kKindObject}, {"o", kKindObject},    {"txt", kKindText},
 };
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (LowerAscii(*a) != LowerAscii(*b)) return false;
-  return *a == *b;
-}
-
 }  // namespace
 
 int FileKind(const char* path) {
   if (!path) return kKindOther;
-  const char* dot = strrchr(path, '.');
-  if (!dot) return kKindOther;
+  const std::string text = path;
+  size_t dot = FindLastAnsiOf(text, ".");
+  if (dot == std::string::npos) return kKindOther;
+  const std::string extension = text.substr(dot + 1);
   for (const KindByExtension& k : kKinds)
-    if (EqualsIgnoreCase(dot + 1, k.extension)) return k.kind;
+    if (EqualsNoCase(extension, k.extension)) return k.kind;
   return kKindOther;
 }
 
@@ -43,11 +36,12 @@ bool IsSourceKind(int kind) { return kind == kKindC || kind == kKindAsm || kind 
 
 std::string ObjectName(const char* path) {
   if (!path) return std::string();
-  const char* dot = strrchr(path, '.');
-  if (!dot) return std::string();
-  const char* slash = strrchr(path, '\\');
-  const char* name = slash ? slash + 1 : path;
+  const std::string text = path;
+  size_t dot = FindLastAnsiOf(text, ".");
+  if (dot == std::string::npos) return std::string();
+  size_t slash = FindLastAnsiOf(text, "\\");
+  size_t name = slash == std::string::npos ? 0 : slash + 1;
   // A dot only in a folder name leaves the file itself without an extension.
   if (dot < name) return std::string();
-  return std::string(name, dot) + ".o";
+  return text.substr(name, dot - name) + ".o";
 }

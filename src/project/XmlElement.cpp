@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 void XmlTextInit(XmlText& t) { t.data = nullptr; t.size = 0; t.length = 0; }
 
@@ -40,11 +41,20 @@ CXmlElement::CXmlElement(const char* t)
   head.prev = head.next = &head;
 }
 
+// The subtree goes without recursion: before an element is deleted, its children are spliced in
+// front of its following siblings, so every element deleted here has no children left and a deep
+// subtree costs no stack. Each element is spliced once.
 CXmlElement::~CXmlElement() {
   ClearAttributes();
   CXmlElement* c = firstChild;
+  firstChild = lastChild = nullptr;
   while (c) {
     CXmlElement* next = c->nextSibling;
+    if (c->firstChild) {
+      c->lastChild->nextSibling = next;
+      next = c->firstChild;
+      c->firstChild = c->lastChild = nullptr;
+    }
     delete c;
     c = next;
   }
@@ -144,15 +154,34 @@ void CXmlElement::RemoveChild(CXmlElement* child) {
   child->parent = child->prevSibling = child->nextSibling = nullptr;
 }
 
+// Depth first without recursion: the originals of the open copies stand on a stack of their own,
+// and the copies lead back up through their parent links.
 CXmlElement* CXmlElement::Copy() const {
   CXmlElement* copy = CopyAttributes();
   if (!copy) return nullptr;
-  for (CXmlElement* c = firstChild; c; c = c->nextSibling) {
-    CXmlElement* cc = c->Copy();
-    if (!cc) { delete copy; return nullptr; }
-    copy->AppendChild(cc);
+  try {
+    std::vector<const CXmlElement*> open;  // the originals of to and of its ancestors in the copy
+    CXmlElement* to = copy;
+    const CXmlElement* next = firstChild;  // the next child to copy under to
+    for (;;) {
+      if (!next) {
+        if (open.empty()) return copy;
+        next = open.back()->nextSibling;
+        open.pop_back();
+        to = to->parent;
+        continue;
+      }
+      CXmlElement* made = next->CopyAttributes();
+      if (!made) break;
+      to->AppendChild(made);
+      open.push_back(next);
+      to = made;
+      next = next->firstChild;
+    }
+  } catch (const std::bad_alloc&) {
   }
-  return copy;
+  delete copy;
+  return nullptr;
 }
 
 CXmlElement* CXmlElement::CopyAttributes() const {

@@ -32,7 +32,7 @@ bool XmlTextEquals(const XmlText& t, const char* s);  // false for a null text o
 class CXmlElement {
  public:
   explicit CXmlElement(const char* tag);
-  virtual ~CXmlElement();  // deletes attributes, children (through their own destructor) and the tag
+  virtual ~CXmlElement();  // deletes attributes, the whole subtree (without recursion) and the tag
   CXmlElement(const CXmlElement&) = delete;
   CXmlElement& operator=(const CXmlElement&) = delete;
 
@@ -54,7 +54,7 @@ class CXmlElement {
   void AppendChild(CXmlElement* child);
   // Detaches child from this element's children (the caller then owns it). Host side only.
   void RemoveChild(CXmlElement* child);
-  // Deep copy, free-standing; null when memory runs out.
+  // Deep copy, free-standing, without recursion; null when memory runs out.
   CXmlElement* Copy() const;
   // Tag, host value and attributes only: what HostUpdateElement reads. Commits use it so that
   // changing one attribute of a large group costs no copy of its subtree.

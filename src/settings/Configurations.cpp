@@ -6,6 +6,7 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "project/TreeWalk.h"
+#include "settings/ConfigurationName.h"
 #include "settings/Sections.h"
 #include "toolchain/Paths.h"
 #include "win32/CreateFolder.h"
@@ -130,8 +131,8 @@ void ElementAdded(CXmlElement* element) {
   else if (element->HasTag(kTagFile)) Model().FileAdded(element);
 }
 
-void ConfigurationAdded(CXmlElement* configuration) {
-  if (!configuration) return;
+bool ConfigurationAdded(CXmlElement* configuration) {
+  if (!configuration) return false;
   Model().configurations.Append(configuration);
   const char* current = configuration->Attribute(kAttrName);
   const bool named = current != nullptr;
@@ -144,7 +145,7 @@ void ConfigurationAdded(CXmlElement* configuration) {
   AddWrittenSection<DebugRecord>(configuration, kSecDebug);
   AddWrittenSection<OutputRecord>(configuration, kSecOutput);
   AddWrittenSection<UserRecord>(configuration, kSecUser);
-  if (named) CreateConfigurationFolder(name.c_str());
+  return named && CreateConfigurationFolder(name.c_str());
 }
 
 void SetActiveConfiguration(CXmlElement* root, const char* name) {
@@ -180,7 +181,9 @@ std::string ConfigurationFolder(const char* name) {
   return ProjectDirectory() + (name ? name : "");
 }
 
-void CreateConfigurationFolder(const char* name) {
-  if (!name || !*name) return;
-  CreateFolder(ConfigurationFolder(name));
+bool CreateConfigurationFolder(const char* name) {
+  if (!name || !IsValidConfigurationName(name)) return false;
+  bool created = false;
+  CreateFolder(ConfigurationFolder(name), &created);
+  return created;
 }

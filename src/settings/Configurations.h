@@ -15,7 +15,8 @@ void ElementAdded(CXmlElement* element);
 // its Name, the seven sections created with HostAddElement and filled with the defaults in the order
 // IAR_CParam, IAR_AsmParam, IAR_GENERAL, IAR_Linker, IAR_Debug, IAR_Output, IAR_User (a section the
 // host fails to create is skipped), and its folder created. The import calls this directly.
-void ConfigurationAdded(CXmlElement* configuration);
+// True when this call created the folder (it did not exist before).
+bool ConfigurationAdded(CXmlElement* configuration);
 
 // A project opened or a configuration selected: refills the lists from root while rebuildLists is
 // set, stores name as the active name and creates the active configuration's folder. Null root or
@@ -29,5 +30,7 @@ void ProjectChanged(int code, uintptr_t argument);
 
 // The configuration folder: the project directory (ending in "\") followed by name.
 std::string ConfigurationFolder(const char* name);
-// Creates it; an existing folder or a failure is silently accepted.
-void CreateConfigurationFolder(const char* name);
+// Creates it when name is a valid configuration name (ConfigurationName.h); nothing for any other
+// name, so no folder outside the project folder is ever made. An existing folder or a failure is
+// silently accepted. True when this call created the folder.
+bool CreateConfigurationFolder(const char* name);

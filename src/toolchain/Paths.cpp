@@ -1,6 +1,7 @@
 #include "toolchain/Paths.h"
 
 #include "toolchain/Toolchain.h"
+#include "win32/AnsiChars.h"
 #include "win32/FileSystem.h"
 #include "win32/FullPath.h"
 #include "win32/Module.h"
@@ -23,18 +24,9 @@ ProjectFile& Project() {
   return project;
 }
 
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (FoldAscii(text[i]) != FoldAscii(prefix[i])) return false;
-  return true;
-}
-
 // Everything before the last "\" of path; "" when there is none.
 std::string BeforeLastBackslash(const std::string& path) {
-  size_t cut = path.rfind('\\');
+  size_t cut = FindLastAnsiOf(path, "\\");
   return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
 
@@ -106,12 +98,16 @@ std::string CollapsePathMacros(const std::string& path) {
 }
 
 bool MakeRelativePath(const std::string& path, const std::string& base, std::string* relative) {
-  if (path.empty() || base.empty() || FoldAscii(path[0]) != FoldAscii(base[0])) return false;
+  if (path.empty() || base.empty()) return false;
+  // Folding keeps every lead byte in place, so the folded texts split into the same characters.
+  const std::string foldedPath = UpperAscii(path), foldedBase = UpperAscii(base);
   size_t i = 0;
   size_t lastSeparator = std::string::npos;
-  while (i < path.size() && i < base.size() && FoldAscii(path[i]) == FoldAscii(base[i])) {
+  while (i < path.size() && i < base.size()) {
+    size_t next = NextAnsiChar(foldedPath, i);
+    if (next != NextAnsiChar(foldedBase, i) || foldedPath.compare(i, next - i, foldedBase, i, next - i) != 0) break;
     if (path[i] == '\\') lastSeparator = i;
-    ++i;
+    i = next;
   }
   if (lastSeparator == std::string::npos) return false;
   size_t keep = lastSeparator + 1;  // start of the path's part that is kept
@@ -120,7 +116,7 @@ bool MakeRelativePath(const std::string& path, const std::string& base, std::str
     ++i;
   }
   size_t ups = 0;
-  for (size_t j = i; j < base.size(); ++j)
+  for (size_t j = i; j < base.size(); j = NextAnsiChar(base, j))
     if (base[j] == '\\') ++ups;
   std::string result;
   result.reserve(ups * 3 + path.size() - keep);
@@ -159,7 +155,7 @@ bool IsAbsolutePath(const std::string& path) {
 bool FileExists(const std::string& path) { return IsAbsolutePath(path) && FileOpens(path, false); }
 
 void SplitPath(const std::string& path, std::string* directory, std::string* name) {
-  size_t cut = path.find_last_of("\\/");
+  size_t cut = FindLastAnsiOf(path, "\\/");
   if (cut == std::string::npos) {
     directory->clear();
     *name = path;
@@ -172,7 +168,7 @@ void SplitPath(const std::string& path, std::string* directory, std::string* nam
 void SplitFileName(const std::string& path, std::string* base, std::string* extension) {
   std::string directory, name;
   SplitPath(path, &directory, &name);
-  size_t dot = name.rfind('.');
+  size_t dot = FindLastAnsiOf(name, ".");
   if (dot == std::string::npos) {
     *base = name;
     extension->clear();
@@ -190,7 +186,7 @@ std::vector<std::string> SplitList(const std::string& text, const std::string& s
   }
   size_t start = 0;
   while (start <= text.size()) {
-    size_t end = text.find(separator, start);
+    size_t end = FindAnsiText(text, separator, start);
     if (end == std::string::npos) end = text.size();
     if (end > start) pieces.push_back(text.substr(start, end - start));
     start = end + separator.size();
@@ -200,12 +196,12 @@ std::vector<std::string> SplitList(const std::string& text, const std::string& s
 
 std::vector<std::string> SplitAtAny(const std::string& text, const std::string& separators) {
   std::vector<std::string> pieces;
-  size_t start = text.find_first_not_of(separators);
-  while (start != std::string::npos) {
-    size_t end = text.find_first_of(separators, start);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = FindFirstAnsiOf(text, separators.c_str(), start);
     if (end == std::string::npos) end = text.size();
-    pieces.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(separators, end);
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end == text.size() ? end : NextAnsiChar(text, end);
   }
   return pieces;
 }

@@ -52,7 +52,7 @@ std::string JoinProjectPath(const std::string& directory, const std::string& pat
 // the rest after it. Otherwise the path unchanged.
 std::string ProjectRelativePath(const std::string& path);
 
-// FullPath with every byte upper-cased; "" for an absent path.
+// FullPath with its ASCII letters upper-cased (UpperAscii); "" for an absent path.
 inline std::string DependencyKey(const std::string& path) { return DependencyKey(path.c_str()); }
 
 // The system's full path against the process's current directory; "" on failure or when the

@@ -1,5 +1,7 @@
 #include "toolchain/ProfileRecords.h"
 
+#include "win32/AnsiChars.h"
+
 namespace {
 
 // Pieces of text at every separator: a piece before a separator counts even when empty, the piece
@@ -8,7 +10,7 @@ std::vector<std::string> Pieces(const std::string& text, char separator) {
   std::vector<std::string> pieces;
   size_t start = 0;
   for (;;) {
-    size_t end = text.find(separator, start);
+    size_t end = FindAnsiChar(text, separator, start);
     if (end == std::string::npos) {
       if (start < text.size()) pieces.push_back(text.substr(start));
       return pieces;

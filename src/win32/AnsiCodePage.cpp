@@ -8,3 +8,4 @@ std::string AnsiFromUtf16Unit(uint16_t unit) {
   int made = WideCharToMultiByte(CP_ACP, 0, &wide, 1, bytes, 2, nullptr, nullptr);
   return made > 0 ? std::string(bytes, size_t(made)) : std::string();
 }
+

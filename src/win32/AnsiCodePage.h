@@ -1,4 +1,4 @@
-// Conversion of UTF-16 code units to the system's ANSI code page.
+// The system's ANSI code page: its double-byte characters and the conversion of UTF-16 code units.
 #pragma once
 #include <cstdint>
 #include <string>

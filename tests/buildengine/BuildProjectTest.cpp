@@ -75,6 +75,52 @@ TEST_F(BuildProjectTest, TouchingARecordedHeaderRecompilesItsSourceOnly) {
   EXPECT_EQ(Names{"a.c"}, Compiled());
 }
 
+// Removes one attribute, as a project file saved without it reads.
+void DropAttribute(CXmlElement* e, const char* name) {
+  CXmlElement without("copy");
+  for (XmlAttribute* a = e->FirstAttribute(); a; a = e->NextAttribute(a))
+    if (std::strcmp(a->name.CStr(), name) != 0) without.SetAttribute(a->name.CStr(), a->value.CStr());
+  e->AssignAttributes(&without);
+}
+
+// A C/C++ source is up to date only while its header records cover its object: the records (and
+// their stamp) reach the project file only when the host saves it, so an object written by a compile
+// whose records never got there, or a source with no records known at all, is compiled again.
+TEST_F(BuildProjectTest, SourceWhoseHeaderRecordsDoNotCoverItsObjectIsCompiled) {
+  struct Case {
+    const char* name;
+    bool assembler;     // the source that changes: n.s, else n.c (n: the case's number)
+    const char* stamp;  // its "HeaderStamp" afterwards; null: removed, "keep": as the build left it
+    int objectAhead;    // seconds its object's time moves forward (a later compile wrote it)
+    bool compiled;
+  };
+  const Case cases[] = {
+      {"nothing changed", false, "keep", 0, false},
+      {"records never saved: no stamp", false, nullptr, 0, true},
+      {"stamp not a number", false, "x12", 0, true},
+      {"object written after its records were saved", false, "keep", 60, true},
+      {"assembler sources keep no header records", true, nullptr, 60, false},
+  };
+  dir.Write("inc\\a.h", "#define A 1\n");
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string stem = "s" + std::to_string(++n);
+    CXmlElement* source = c.assembler ? AddSource(stem + ".s", "  NOP\n")
+                                      : AddSource(stem + ".c", "#include \"inc/a.h\"\nint a;\n");
+    ASSERT_EQ(1, Build()) << c.name;
+    if (!c.stamp) DropAttribute(source, "HeaderStamp");
+    else if (std::string(c.stamp) != "keep") Set(source, "HeaderStamp", c.stamp);
+    if (c.objectAhead) SetFileAge(Path("Debug\\" + stem + ".o"), c.objectAhead);
+    ClearLog();
+    ASSERT_EQ(1, Build()) << c.name;
+    EXPECT_EQ(c.compiled ? Names{stem + (c.assembler ? ".s" : ".c")} : Names{}, Compiled()) << c.name;
+    // Compiled again, the source's records cover its object once more.
+    ClearLog();
+    ASSERT_EQ(1, Build()) << c.name;
+    EXPECT_TRUE(Compiled().empty()) << c.name;
+  }
+}
+
 TEST_F(BuildProjectTest, MissingObjectIsRebuiltAndRebuildCompilesAll) {
   ThreeSources();
   ASSERT_EQ(1, Build());
@@ -140,6 +186,24 @@ TEST_F(BuildProjectTest, OneCompileErrorFailsWithoutLinking) {
   EXPECT_TRUE(Contains(host.output, "Warning[Pe177]: variable \"x\" was declared but never referenced"));
   EXPECT_FALSE(Contains(host.output, "Linking..."));
   EXPECT_TRUE(Contains(host.output, "Compiling c.c \r\nFailed: 1 Error(s),1 Warning(s).\r\n")) << host.output;
+}
+
+// A source whose full path (or its object's) is longer than the 259 characters the build reads
+// dates with cannot be checked or recorded: it is an error of the build, never silently skipped.
+TEST_F(BuildProjectTest, SourcePathTooLongIsAnErrorOfTheBuild) {
+  const std::string deep = std::string(150, 'd') + "\\" + std::string(120, 'e') + "\\deep.c";
+  AddSource("a.c", "int a;\n");
+  AddSource(deep, "int deep;\n");
+  for (int rebuild : {0, 1}) {
+    ClearLog();
+    EXPECT_EQ(0, Build(rebuild));
+    EXPECT_EQ(Names{"a.c"}, Compiled());
+    EXPECT_TRUE(Contains(host.output, deep + ": ERROR[Path]: the full path of the source or of its object is "
+                                             "longer than 259 characters"))
+        << host.output;
+    EXPECT_FALSE(Contains(host.output, "Linking..."));
+    EXPECT_TRUE(Contains(host.output, "Failed: 1 Error(s),0 Warning(s).\r\n")) << host.output;
+  }
 }
 
 TEST_F(BuildProjectTest, LibraryOutputRunsTheLibrarianOnly) {

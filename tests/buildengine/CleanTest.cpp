@@ -96,4 +96,31 @@ TEST_F(CleanTest, DoesNotFollowALinkOutOfTheObjectFolder) {
   RemoveDirectoryLink(link);
 }
 
+TEST_F(CleanTest, AConfigurationNamedByAPathIsNeitherCleanedNorBuilt) {
+  // A tree edited by hand: the configuration's name is an absolute path, and its output follows it.
+  const std::string outside = Path("outside");
+  Set(configuration, "Name", outside.c_str());
+  Set(configuration, "OldName", outside.c_str());
+  Set(Section("IAR_Output"), "OutList", outside.c_str());
+  Set(Section("IAR_Output"), "OutName", ("0," + outside + "\\demo").c_str());
+  host.plugin->SetActiveConfiguration(host.root, outside.c_str());
+  CXmlElement* main = AddSource("main.c", "int main(void) { return 0; }\n");
+  for (const char* name : {"outside\\theirs.o", "outside\\theirs.map", "outside\\demo.out"}) dir.Write(name, "x");
+  const std::string refusal = "Configuration name \"" + outside + "\" is not a folder name: nothing is built or cleaned";
+
+  host.ClearCalls();
+  host.plugin->CleanProject();
+  EXPECT_EQ(host.output, refusal);
+  host.ClearCalls();
+  EXPECT_EQ(host.plugin->BuildProject(1), 0);
+  EXPECT_NE(host.output.find(refusal), std::string::npos) << host.output;
+  host.ClearCalls();
+  EXPECT_EQ(host.plugin->CompileFile(main), 0);
+  EXPECT_EQ(host.output, refusal);
+  EXPECT_TRUE(RunTools().empty());
+  for (const char* name : {"outside\\theirs.o", "outside\\theirs.map", "outside\\demo.out"})
+    EXPECT_TRUE(Exists(Path(name))) << name;
+  EXPECT_FALSE(Exists(Path("outside\\main.o")));
+}
+
 }  // namespace

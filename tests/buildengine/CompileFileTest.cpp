@@ -40,6 +40,15 @@ TEST_F(CompileFileTest, CompilesOneSourceAndRecordsItsHeaders) {
   EXPECT_STREQ("", item);
 }
 
+TEST_F(CompileFileTest, SourcePathTooLongIsOneError) {
+  const std::string deep = std::string(150, 'd') + "\\" + std::string(120, 'e') + "\\deep.c";
+  CXmlElement* file = AddSource(deep, "int deep;\n");
+  ASSERT_EQ(1, host.plugin->CompileFile(file));
+  EXPECT_TRUE(RunTools().empty());
+  EXPECT_TRUE(Contains(host.output, deep + ": ERROR[Path]:")) << host.output;
+  EXPECT_EQ("Result: 1 Error(s),0 Warning(s).\r\n", host.calls.back().text);
+}
+
 TEST_F(CompileFileTest, WithoutAnOutputSectionTheObjectGoesToTheProjectFolder) {
   CXmlElement* output = Section("IAR_Output");
   configuration->RemoveChild(output);
@@ -81,6 +90,32 @@ TEST_F(CompileFileTest, StopDuringTheCompileKeepsTheRecordedHeaders) {
   ASSERT_EQ(1, host.plugin->EnumFileDependencies(Path("main.c").c_str(), item, sizeof item, 1));
   EXPECT_STREQ("a.h", item);
   EXPECT_EQ(0, host.plugin->EnumFileDependencies(nullptr, item, sizeof item, 0));
+}
+
+// The records of a compile cover the object it wrote; a stopped compile keeps the earlier records,
+// which do not describe the object it may have written, so the next build compiles the source again.
+TEST_F(CompileFileTest, OnlyACompiledSourcesOwnRecordsCoverItsObject) {
+  dir.Write("a.h", "\n");
+  CXmlElement* main = AddSource("main.c", "#include \"a.h\"\n");
+  ASSERT_EQ(1, host.plugin->CompileFile(main));
+  EXPECT_FALSE(Get(main, "HeaderStamp").empty());
+  ClearLog();
+  ASSERT_EQ(1, Build());
+  EXPECT_TRUE(Compiled().empty());
+
+  // Stopped after the tool wrote the object: the parse ends at the warning, the records stay.
+  dir.Write("main.c", "#include \"a.h\"\n// sim: warning W1 first\n");
+  PluginInterface* plugin = host.plugin;
+  host.runTool = [plugin](const char* cmd, const char* folder, char* buffer, int size, int* exitCode) {
+    int ran = RunProcess(cmd, folder, buffer, size, exitCode);
+    plugin->StopBuild();
+    return ran;
+  };
+  ASSERT_EQ(1, host.plugin->CompileFile(main));
+  host.runTool = nullptr;
+  ClearLog();
+  ASSERT_EQ(1, Build());
+  EXPECT_EQ(std::vector<std::string>{"main.c"}, Compiled());
 }
 #endif
 

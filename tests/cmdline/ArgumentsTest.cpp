@@ -36,6 +36,9 @@ TEST(Arguments, DirectoryArgumentNeverEndsInBackslashQuote) {
       {"-I", "C:\\", R"( "-IC:"\)"},
       {"-I", "", ""},
       {"", "\\", ""},
+      // The last byte of 錦 and 乗 is 0x5C, yet neither is a trailing separator.
+      {"-I", "C:\\lib\\錦", R"( "-IC:\lib\錦"\)"},
+      {"-I", "C:\\乗\\", R"( "-IC:\乗"\)"},
   };
   for (const auto& c : cases) {
     std::string args;

@@ -18,6 +18,8 @@ TEST_F(OutputNames, NameKindAndTarget) {
       {"1,D:\\out\\app", "0", "D:\\out\\app", "D:\\out\\app.a"},
       {"1,bin\\a,b", nullptr, "C:\\P\\bin\\a,b", "C:\\P\\bin\\a,b.out"},  // after the first ","
       {".\\x", "", "C:\\P\\.\\Debug\\motor", "C:\\P\\.\\Debug\\motor.out"},  // no ",": the default
+      {"0,.\\錦\\乗", "0", "C:\\P\\.\\錦\\乗", "C:\\P\\.\\錦\\乗.a"},  // second bytes 0x5C
+      {"1,東,億", "1", "C:\\P\\東,億", "C:\\P\\東,億.out"},             // second bytes 0x7C
   };
   for (const auto& c : cases) {
     CXmlElement section(kSecOutput);
@@ -41,4 +43,6 @@ TEST_F(OutputNames, ListDirectory) {
   EXPECT_EQ(ListDirectory(&section), "D:\\build\\obj");
   section.SetAttribute("OutList", "Debug");
   EXPECT_EQ(ListDirectory(&section), "C:\\P\\\\Debug");  // project directory, "\" and OutList
+  section.SetAttribute("OutList", "錦\\乗");
+  EXPECT_EQ(ListDirectory(&section), "C:\\P\\\\錦\\乗");
 }

@@ -312,6 +312,18 @@ TEST_F(DebugSettings, OversizeValuesAreCutToTheirFields) {
   for (size_t i = 0; i < 32 * 276; ++i) ASSERT_EQ(d[0x1218 + i], 0) << "memory byte " << i;
 }
 
+// A cut leaves out a double-byte character that does not fit whole (錦 E5 5C, 乗 81 5C).
+TEST_F(DebugSettings, CutsNeverSplitADoubleByteCharacter) {
+  output->SetAttribute("OutName", ("0," + std::string(258, 'p') + "錦").c_str());
+  debug->SetAttribute("SrvOpt", (std::string(4094, 'p') + "乗").c_str());
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(record.Text(0x818, 260), std::string(258, 'p'));
+  EXPECT_EQ(TextAt(record.Descriptor(), 0x0213, 4096), std::string(4094, 'p'));
+  output->SetAttribute("OutName", ("0," + std::string(254, 'p') + "錦").c_str());
+  ASSERT_EQ(Get(), 1);
+  EXPECT_EQ(record.Text(0x818, 260), std::string(254, 'p') + "錦.ou");
+}
+
 TEST_F(DebugSettings, DescriptorCallbacksWriteTheSection) {
   debug->SetAttribute("Drv", "(JDI 3),(C:\\old.dll)");
   ASSERT_EQ(Get(), 1);

@@ -188,3 +188,17 @@ TEST(SimCompiler, RelativePathsUseTheWorkingFolder) {
   EXPECT_EQ(std::vector<std::string>{dir / "src\\main.h"}, FileRecords(run.output));
   EXPECT_FALSE(ReadFileText(dir / "Debug\\main.o").empty());
 }
+
+// Folders named by double-byte characters whose second byte is "\" (乗 81 5C, 錦 E5 5C) or "|"
+// (東 96 7C): the include folder ends in 0x5C right before its closing quote.
+TEST(SimCompiler, DoubleByteFolderNamesStayWhole) {
+  TempDir dir;
+  dir.Write("錦\\main.c", "#include \"deep.h\"\nint main;\n");
+  dir.Write("乗\\deep.h", "\n");
+  std::string args = Start(dir / "錦\\main.c", dir / "東\\乗\\main.o") + QDir("-I" + dir / "乗");
+  ToolRun run = RunTool("iccarm", args, dir.path());
+  ASSERT_EQ(0, run.exitCode) << run.output;
+  EXPECT_EQ(std::vector<std::string>{dir / "乗\\deep.h"}, FileRecords(run.output));
+  std::string object = ReadFileText(dir / "東\\乗\\main.o");
+  EXPECT_EQ(std::vector<std::string>{dir / "錦\\main.c"}, ObjectLines(object, "source"));
+}

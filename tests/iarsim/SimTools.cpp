@@ -1,6 +1,7 @@
 #include "SimTools.h"
 
 #include "runner/ProcessRunner.h"
+#include "win32/AnsiChars.h"
 
 std::string Tool(const std::string& name) { return std::string(OSTREVIN_STAGE_DIR) + "\\toolkit\\ARM\\bin\\" + name + ".exe"; }
 
@@ -8,7 +9,7 @@ std::string Q(const std::string& value) { return " \"" + value + "\""; }
 
 std::string QDir(const std::string& directory) {
   std::string d = directory;
-  if (!d.empty() && d.back() == '\\') d.pop_back();
+  if (EndsWithAnsiChar(d, '\\')) d.pop_back();
   return Q(d) + "\\";
 }
 

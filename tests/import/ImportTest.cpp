@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/MessageBoxResponder.h"
@@ -242,6 +244,199 @@ TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
     int count = 0;
     for (CXmlElement* e = configurations ? configurations->firstChild : nullptr; e; e = e->nextSibling) ++count;
     EXPECT_EQ(count, c.configurations);
+  }
+}
+
+// The names of the folders directly inside folder, sorted, each followed by ",".
+std::string Folders(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE listing = FindFirstFileA((folder + "*").c_str(), &found);
+  if (listing != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = found.cFileName;
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(listing, &found));
+    FindClose(listing);
+  }
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const std::string& n : names) out += n + ",";
+  return out;
+}
+
+struct NameCase {
+  const char* label;
+  const char* from;  // replaced in the fixture
+  const char* to;
+  std::string line;  // the output line after the .ewp path
+};
+
+TEST_F(ImportTest, AConfigurationNameThatIsNoFolderNameIsRefusedBeforeAnythingIsCreated) {
+  const std::string good = Fixture("two-configurations.ewp");
+  const std::string rule = " cannot be a configuration name: it must be one plain folder name";
+  const NameCase cases[] = {
+      {"parent folder", "<name>Release</name>", "<name>..\\victim</name>",
+       "line 393, column 5, <name>: \"..\\victim\"" + rule},
+      {"absolute path", "<name>Release</name>", "<name>Z:\\somewhere</name>",
+       "line 393, column 5, <name>: \"Z:\\somewhere\"" + rule},
+      {"quote", "<name>Debug</name>", "<name>a&quot; -o x</name>", "line 6, column 5, <name>: \"a\" -o x\"" + rule},
+      {"empty", "<name>Debug</name>", "<name></name>", "line 6, column 5, <name>: \"\"" + rule},
+      {"trailing dot", "<name>Debug</name>", "<name>Debug.</name>", "line 6, column 5, <name>: \"Debug.\"" + rule},
+      {"no name", "<name>Debug</name>", "", "line 5, column 3, <configuration>: a <configuration> without a <name>"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    RecordingHost other;
+    ASSERT_TRUE(other.loaded());
+    other.root = new CXmlElement("QuorvaneProject");
+    TempDir folder;
+    ASSERT_EQ(other.Initialize(folder / "proj\\host.qvproj"), 1);
+    std::string path = folder.Write("proj\\p.ewp", Replaced(good, c.from, c.to));
+    MessageBoxResponder responder(kOkButton, 20000);
+    EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
+    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().text, "工程文件错误");
+    EXPECT_EQ(other.output, path + ": " + c.line);
+    EXPECT_EQ(ChildTags(other.root), "Configurations,");
+    EXPECT_EQ(ChildTags(other.root->FirstChild("Configurations")), "");
+    EXPECT_EQ(Folders(folder.path()), "proj,");
+    EXPECT_EQ(Folders(folder / "proj\\"), "");
+  }
+}
+
+TEST_F(ImportTest, ANameWhoseSecondByteIsABackslashIsOneFolder) {
+  // 錦 is E5 5C in code page 936: one character, one folder.
+  const std::string name = "\xE5\x5C";
+  std::string text = Replaced(Fixture("two-configurations.ewp"), "<name>Release</name>", "<name>錦</name>");
+  ASSERT_NE(Import(dir.Write("project.ewp", text), 1000).result, nullptr);
+  ASSERT_NE(Configuration(name.c_str()), nullptr);
+  EXPECT_EQ(Folders(dir.path()), "Debug," + name + ",");
+  EXPECT_EQ(Configuration(name.c_str())->FirstChild("IAR_Output")->Attribute("OutName"), "0,.\\" + name + "\\project");
+}
+
+TEST_F(ImportTest, AFailedImportRemovesTheFoldersItCreatedAndNothingElse) {
+  // The files pass fails after both configurations and their folders were created.
+  std::string text = Replaced(Fixture("two-configurations.ewp"), "<name>Startup</name>", "<name>Startup</name><note/>");
+  std::string path = dir.Write("project.ewp", text);
+  ASSERT_TRUE(CreateDirectoryA((dir / "Debug").c_str(), nullptr));  // was there before, empty
+  Outcome outcome = Import(path);
+  EXPECT_EQ(outcome.result, nullptr);
+  EXPECT_EQ(outcome.message, "工程文件错误");
+  EXPECT_EQ(ChildTags(host.root->FirstChild("Configurations")), "Configuration,Configuration,");
+  EXPECT_EQ(Folders(dir.path()), "Debug,");  // Release is gone, Debug stays
+
+  // A created folder that holds something by the time the import fails stays too.
+  RecordingHost other;
+  ASSERT_TRUE(other.loaded());
+  other.root = new CXmlElement("QuorvaneProject");
+  TempDir folder;
+  ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+  path = folder.Write("project.ewp", text);
+  other.failAdd = [&](CXmlElement*, const char* tag) {
+    if (tag && std::string(tag) == "Files") folder.Write("Release\\kept.txt", "x");
+    return false;
+  };
+  MessageBoxResponder responder(kOkButton, 1000);
+  EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
+  responder.Wait();
+  EXPECT_EQ(Folders(folder.path()), "Release,");
+  EXPECT_EQ(ReadFileText(folder / "Release\\kept.txt"), "x");
+}
+
+struct ReaderCase {
+  const char* label;
+  std::string text;  // written as p.ewp; null text: no file
+  const char* line;  // the output line after the path and ": "
+};
+
+TEST_F(ImportTest, ARefusedFileSaysWhatTheReaderFoundAndWhere) {
+  static const char kUtf16[] = "\xFF\xFE<\0p\0r\0o\0j\0e\0c\0t\0/\0>\0";
+  const std::string utf16(kUtf16, sizeof kUtf16 - 1);
+  const ReaderCase cases[] = {
+      {"missing file", std::string(), "No such file or directory"},
+      // Declared GBK: the bytes stay as they are, and 中 counts as one column.
+      {"stray end tag", "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<project>\n  <name>\xD6\xD0</nam>\n</project>\n",
+       "line 3, column 10: 75 bytes, No start tag for end tag 'nam' at offset 57"},
+      {"bad tag character", "<project>\n<configuration>\n\t< name/>\n</configuration>\n</project>",
+       "line 3, column 2: 63 bytes, Incorrect tag name character at offset 27"},
+      {"UTF-16", utf16,
+       "22 bytes, No root element; the file is UTF-16LE, an encoding the import does not read (save it as UTF-8)"},
+      {"no project", "<workspace>\n</workspace>", "line 1, column 1, <workspace>: the top element is not <project>"},
+      {"configuration without debug", "<project>\n<configuration><name>D</name></configuration></project>",
+       "line 2, column 16, <name>: a <configuration> without a <debug>"},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    RecordingHost other;
+    ASSERT_TRUE(other.loaded());
+    other.root = new CXmlElement("QuorvaneProject");
+    TempDir folder;
+    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    std::string path = c.text.empty() ? folder / "p.ewp" : folder.Write("p.ewp", c.text);
+    MessageBoxResponder responder(kOkButton, 20000);
+    EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
+    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().text, "工程文件错误");
+    EXPECT_EQ(other.output, path + ": " + c.line);
+  }
+}
+
+// The deepest nesting in the subtree, top counting 1; walked with a stack of its own.
+int TreeDepth(const CXmlElement* top) {
+  int deepest = 0;
+  std::vector<std::pair<const CXmlElement*, int>> pending{{top, 1}};
+  while (!pending.empty()) {
+    std::pair<const CXmlElement*, int> at = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, at.second);
+    for (const CXmlElement* c = at.first->firstChild; c; c = c->nextSibling) pending.push_back({c, at.second + 1});
+  }
+  return deepest;
+}
+
+// groups nested in one another at the end of the project, the innermost holding a file with an
+// exclusion: the exclusion lands at level groups + 4 of the host's tree.
+std::string DeepProject(int groups) {
+  std::string text;
+  for (int i = 0; i < groups; ++i) text += "<group><name>g</name>";
+  text += "<file><name>$PROJ_DIR$\\deep.c</name><excluded><configuration>Debug</configuration></excluded></file>";
+  for (int i = 0; i < groups; ++i) text += "</group>";
+  return Replaced(Fixture("two-configurations.ewp"), "</project>", text + "</project>");
+}
+
+TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnythingIsWritten) {
+  const int atLimit = 1000 - 4;
+  struct {
+    int groups;
+    bool accepted;
+  } cases[] = {{atLimit, true}, {atLimit + 1, false}, {9000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.groups);
+    RecordingHost other;
+    ASSERT_TRUE(other.loaded());
+    other.root = new CXmlElement("QuorvaneProject");
+    TempDir folder;
+    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    other.plugin->SetActiveConfiguration(other.root, "Debug");
+    std::string path = folder.Write("deep.ewp", DeepProject(c.groups));
+    other.ClearCalls();
+    MessageBoxResponder responder(kOkButton, c.accepted ? 1000 : 20000);
+    const char* result = other.plugin->ImportProject(other.root, path.c_str());
+    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    if (c.accepted) {
+      EXPECT_NE(result, nullptr);
+      EXPECT_TRUE(seen.empty());
+      EXPECT_EQ(TreeDepth(other.root), 1000);
+    } else {
+      EXPECT_EQ(result, nullptr);
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_EQ(seen.front().text, "工程文件错误");
+      EXPECT_EQ(ChildTags(other.root), "");
+      EXPECT_TRUE(other.calls.empty());
+    }
   }
 }
 

@@ -83,13 +83,51 @@ TEST(XmlLoad, MalformedUtf8) {
     std::string bytes;
     std::string text;
   } cases[] = {
-      {"\xC3" "A", "?A"},          // a following byte below 0x80 is not consumed
-      {"\xF8\x80", "??"},          // lead byte with bits 5, 4 and 3 set; then a stray 2-byte lead
-      {"a\xE4\xB8", "a?"},         // cut short by the end of the content
-      {"\xC1\x81", "A"},           // overlong forms decode like any other
+      {"\xC3" "A", "?A"},              // a following byte below 0x80 is not consumed
+      {"\xF8\x80", "??"},              // lead byte with bits 5, 4 and 3 set; then a stray following byte
+      {"a\xE4\xB8", "a?"},             // cut short by the end of the content
+      {"\x80\xBC", "??"},              // following bytes lead nothing, one "?" each
+      {"\xC3\xC3\xA9", "?\xE9"},       // a lead byte cannot follow: it starts the next sequence
+      {"\xC2\x80\xC3\xBF", "\x80\xFF"},  // the smallest and largest 2-byte characters
+      // Overlong forms, surrogates and code points past U+10FFFF are malformed, one "?" each.
+      {"\xC1\x81", "?"},               // 'A' in two bytes
+      {"\xC0\x80", "?"},               // a zero byte in two bytes
+      {"\xE0\x9F\xBF", "?"},           // U+07FF in three bytes
+      {"\xF0\x8F\xBF\xBF", "?"},       // U+FFFF in four bytes
+      {"\xED\xA0\x80", "?"},           // U+D800
+      {"\xED\xBF\xBF", "?"},           // U+DFFF
+      {"\xF4\x90\x80\x80", "?"},       // U+110000
+      {"\xF7\xBF\xBF\xBF", "?"},       // U+1FFFFF
   };
   for (auto& c : cases) {
-    EXPECT_EQ(LoadedText(dir, "<r><v>" + c.bytes + "</v></r>"), c.text);
+    EXPECT_EQ(LoadedText(dir, "<r><v>" + c.bytes + "</v></r>"), c.text) << c.bytes;
+  }
+}
+
+// Overlong forms of markup characters in text content stay text: no element, no zero byte.
+TEST(XmlLoad, OverlongFormsNeverBecomeMarkup) {
+  TempDir dir;
+  struct {
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"\xC0\xBCx\xC0\xBE", "?x?"},               // <x> in two-byte forms
+      {"\xC0\xBCx/\xC0\xBE", "?x/?"},             // <x/>
+      {"\xE0\x80\xBCx\xE0\x80\xBE", "?x?"},       // in three-byte forms
+      {"\xF0\x80\x80\xBCx/\xF0\x80\x80\xBE", "?x/?"},  // in four-byte forms
+      {"\x80\xBCx\x80\xBE", "??x??"},             // in stray following bytes
+      {"a\xC0\x80" "b", "a?b"},                   // zero byte
+      {"\xC0\xA6" "amp;", "?amp;"},                 // an ampersand that would start a reference
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::string path = dir.Write("t.xml", "<r><v>" + c.bytes + "</v></r>");
+    CXmlReader reader;
+    EXPECT_TRUE(reader.LoadFile(path.c_str())) << reader.ResultText();
+    EXPECT_EQ(reader.ElementCount(), 2);
+    EXPECT_EQ(reader.Document().find('\0'), std::string::npos);
+    ASSERT_TRUE(reader.NextChild("v"));
+    EXPECT_EQ(reader.ChildText(), c.text);
   }
 }
 

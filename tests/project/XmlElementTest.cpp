@@ -99,3 +99,37 @@ TEST(XmlElement, NullTextEqualsNothing) {
   EXPECT_STREQ(untagged.Tag(), "");
   EXPECT_FALSE(untagged.HasTag(""));
 }
+
+// A chain far deeper than any stack holds frames for: copying and deleting it walk without recursion.
+TEST(XmlElement, DeepChainCopiesAndDeletesWithoutRecursion) {
+  const int kDepth = 300000;
+  CXmlElement* root = new CXmlElement("R");
+  CXmlElement* tip = root;
+  for (int i = 0; i < kDepth; ++i) {
+    CXmlElement* c = new CXmlElement(i % 2 ? "A" : "B");
+    tip->AppendChild(c);
+    if (i % 1000 == 0) tip->AppendChild(new CXmlElement("Side"));  // a sibling after the chain's link
+    tip = c;
+  }
+  tip->SetAttribute("k", "tip");
+  CXmlElement* copy = root->Copy();
+  ASSERT_NE(copy, nullptr);
+  int depth = 0, sides = 0;
+  CXmlElement* at = copy;
+  while (at->firstChild) {
+    CXmlElement* next = at->firstChild;
+    EXPECT_EQ(next->parent, at);
+    if (next->nextSibling) {
+      EXPECT_STREQ(next->nextSibling->Tag(), "Side");
+      EXPECT_EQ(next->nextSibling, at->lastChild);
+      ++sides;
+    }
+    at = next;
+    ++depth;
+  }
+  EXPECT_EQ(depth, kDepth);
+  EXPECT_EQ(sides, kDepth / 1000);
+  EXPECT_STREQ(at->Attribute("k"), "tip");
+  delete copy;
+  delete root;
+}

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "win32/AnsiChars.h"
+
 TempDir::TempDir() {
   char base[MAX_PATH];
   GetTempPathA(sizeof base, base);
@@ -22,7 +24,7 @@ TempDir::~TempDir() { RemoveTree(path_); }
 
 std::string TempDir::Write(const std::string& name, const std::string& text) const {
   std::string full = path_ + name;
-  for (size_t i = path_.size(); i < full.size(); ++i)
+  for (size_t i = path_.size(); i < full.size(); i = NextAnsiChar(full, i))
     if (full[i] == '\\' || full[i] == '/') CreateDirectoryA(full.substr(0, i).c_str(), nullptr);
   FILE* f = fopen(full.c_str(), "wb");
   if (f) {
@@ -45,7 +47,7 @@ std::string ReadFileText(const std::string& path) {
 
 void RemoveTree(const std::string& path) {
   std::string dir = path;
-  if (!dir.empty() && dir.back() != '\\') dir += '\\';
+  if (!dir.empty() && !EndsWithAnsiChar(dir, '\\')) dir += '\\';
   WIN32_FIND_DATAA data;
   HANDLE h = FindFirstFileA((dir + "*").c_str(), &data);
   if (h != INVALID_HANDLE_VALUE) {

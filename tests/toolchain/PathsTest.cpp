@@ -30,6 +30,12 @@ TEST(MakeRelativePath, Cases) {
       {"D:\\P\\a.c", "C:\\P\\", false, "unchanged"},
       {"C:", "C:\\P\\", false, "unchanged"},
       {"", "C:\\P\\", false, "unchanged"},
+      // Double-byte names: second bytes "\" (錦, 乗) and ASCII letters (丄 "A", 乤 "a").
+      {"C:\\P\\錦\\a.c", "C:\\P\\錦\\", true, "a.c"},
+      {"C:\\P\\錦.c", "C:\\P\\乗\\", true, "..\\錦.c"},
+      {"C:\\錦x.c", "C:\\錦\\", true, "..\\錦x.c"},
+      {"c:\\p\\乤\\a.c", "C:\\P\\丄\\", true, "..\\乤\\a.c"},
+      {"C:\\P\\乤\\a.c", "C:\\P\\乤\\", true, "a.c"},
   };
   for (const Case& c : cases) {
     std::string relative = "unchanged";
@@ -53,7 +59,8 @@ TEST(SplitPath, AfterTheLastSeparatorOfEitherKind) {
     const char* directory;
     const char* name;
   } cases[] = {{"C:\\a\\b.c", "C:\\a\\", "b.c"}, {"a/b\\c", "a/b\\", "c"}, {"a\\b/c", "a\\b/", "c"},
-               {"x.c", "", "x.c"},              {"C:\\a\\", "C:\\a\\", ""}, {"", "", ""}};
+               {"x.c", "", "x.c"},              {"C:\\a\\", "C:\\a\\", ""}, {"", "", ""},
+               {"C:\\錦", "C:\\", "錦"},         {"乗\\東", "乗\\", "東"},    {"錦", "", "錦"}};
   for (const Case& c : cases) {
     std::string directory = "?", name = "?";
     SplitPath(c.path, &directory, &name);
@@ -68,7 +75,8 @@ TEST(SplitFileName, AtTheLastDotOfTheName) {
     const char* base;
     const char* extension;
   } cases[] = {{"C:\\a.b\\c.tar.gz", "c.tar", "gz"}, {"C:\\a.b\\c", "c", ""}, {"x.", "x", ""},
-               {".h", "", "h"},                       {"main.c", "main", "c"}};
+               {".h", "", "h"},                       {"main.c", "main", "c"},
+               {"C:\\P\\錦.c", "錦", "c"},            {"C:\\乗.d\\億", "億", ""}};
   for (const Case& c : cases) {
     std::string base = "?", extension = "?";
     SplitFileName(c.path, &base, &extension);
@@ -83,6 +91,8 @@ TEST(SplitList, NonEmptyPiecesBetweenSeparators) {
   EXPECT_EQ(SplitList("", ";"), List{});
   EXPECT_EQ(SplitList(";;;", ";"), List{});
   EXPECT_EQ(SplitList("abc", ""), List{"abc"});
+  EXPECT_EQ(SplitList("東;錦", ";"), (List{"東", "錦"}));
+  EXPECT_EQ(SplitList("錦\\乗", "\\"), (List{"錦", "乗"}));
 }
 
 TEST(SplitAtAny, RunsOfNonSeparators) {
@@ -112,6 +122,9 @@ TEST(FullPath, NormalisesAndLimitsTheLength) {
 TEST(DependencyKey, FullPathUpperCased) {
   EXPECT_EQ(DependencyKey(std::string("c:\\p\\src\\..\\a.c")), "C:\\P\\A.C");
   EXPECT_EQ(DependencyKey(std::string()), "");
+  // Only single-byte letters change: 乤 (second byte "a") stays 乤 and does not become 丄.
+  EXPECT_EQ(DependencyKey(std::string("c:\\p\\乤.c")), "C:\\P\\乤.C");
+  EXPECT_NE(DependencyKey(std::string("C:\\P\\丄.c")), DependencyKey(std::string("C:\\P\\乤.c")));
 }
 
 TEST(JoinProjectPath, DriveLetterPathsStayOthersJoin) {
@@ -127,6 +140,9 @@ TEST(ProjectFile, DirectoryAndTitle) {
   EXPECT_EQ(ProjectPath(), "D:\\work\\p\\demo.v1.uvproj");
   EXPECT_EQ(ProjectDirectory(), "D:\\work\\p\\");
   EXPECT_EQ(ProjectTitle(), "demo.v1");
+  SetProjectFile("D:\\work\\錦\\乗.uvproj");
+  EXPECT_EQ(ProjectDirectory(), "D:\\work\\錦\\");
+  EXPECT_EQ(ProjectTitle(), "乗");
   SetProjectFile("demo");
   EXPECT_EQ(ProjectDirectory(), "");
   EXPECT_EQ(ProjectTitle(), "demo");
@@ -145,6 +161,9 @@ TEST(ProjectRelativePath, OnlyAbsolutePathsUnderTheProject) {
                {"C:\\P\\x\\..\\b.h", "b.h"},     {"C:\\Q\\a.h", "C:\\Q\\a.h"},
                {"src\\a.h", "src\\a.h"},         {"C:\\Px\\a.h", "C:\\Px\\a.h"}};
   for (const Case& c : cases) EXPECT_EQ(ProjectRelativePath(c.path), c.result) << c.path;
+  SetProjectFile("C:\\乤\\p.uvproj");
+  EXPECT_EQ(ProjectRelativePath("C:\\乤\\錦\\a.h"), "錦\\a.h");
+  EXPECT_EQ(ProjectRelativePath("C:\\丄\\a.h"), "C:\\丄\\a.h");
 }
 
 TEST(ExistenceTests, FilesDirectoriesAndMissingPaths) {
@@ -188,6 +207,10 @@ TEST(PathMacros, WithoutAToolkitRootOnlyTheProjectCounts) {
   EXPECT_EQ(CollapsePathMacros("C:\\EW\\ARM\\inc"), "C:\\EW\\ARM\\inc");
   EXPECT_EQ(ExpandPathMacros("$EW_DIR$common"), "common");
   EXPECT_EQ(ExpandPathMacros("$PROJ_DIR$a.c"), "D:\\work\\p\\a.c");
+  SetProjectFile("D:\\work\\乗\\p.uvproj");
+  EXPECT_EQ(CollapsePathMacros("D:\\work\\乗\\錦\\a.c"), "$PROJ_DIR$錦\\a.c");
+  EXPECT_EQ(CollapsePathMacros("D:\\work\\錦\\a.c"), "$PROJ_DIR$..\\錦\\a.c");
+  EXPECT_EQ(ExpandPathMacros("$PROJ_DIR$錦\\a.c"), "D:\\work\\乗\\錦\\a.c");
 }
 
 TEST(FormatNameNumber, BracketedNameAndNumber) {

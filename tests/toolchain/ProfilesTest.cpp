@@ -33,6 +33,7 @@ TEST(ProfileRecords, ParseCases) {
       {"**", {R({}), R({})}},                                // empty pieces between separators count
       {"a|*b", {R({"a"}), R({"b"})}},                        // a last piece counts when not empty
       {"|x||*", {R({"", "x", ""})}},
+      {"東|C:\\億|*", {R({"東", "C:\\億"})}},                 // second bytes 0x7C are no separators
   };
   for (const Case& c : cases) EXPECT_EQ(ParseProfiles(c.text), c.records) << c.text;
 }

@@ -4,7 +4,7 @@
 
 #include "ui/controls/InPlaceNotify.h"
 #include "ui/controls/ListBoxRules.h"
-#include "ui/controls/WindowText.h"
+#include "ui/window/Window.h"
 
 CInPlaceEdit::~CInPlaceEdit() {
   if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
@@ -20,7 +20,7 @@ bool CInPlaceEdit::Create(HWND owner) {
   return true;
 }
 
-std::string CInPlaceEdit::Text() const { return WindowText(hwnd_); }
+std::string CInPlaceEdit::Text() const { return CWindow(hwnd_).GetText(); }
 
 void CInPlaceEdit::Open(const RECT& box, HFONT font, const std::string& text) {
   SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -8,7 +8,8 @@
 #include "ui/controls/ListBoxRules.h"
 
 namespace {
-const int kBrowseButtonId = 1;
+// Not 1 or 2: tests and screen readers look for OK and Cancel among all descendants.
+const int kBrowseButtonId = 1999;
 
 RECT ToRect(const Box& b) { return {b.left, b.top, b.right, b.bottom}; }
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "ui/controls/ControlGeometry.h"
 #include "ui/controls/ListBoxEx.h"
-#include "ui/controls/WindowText.h"
+#include "ui/window/Window.h"
 
 namespace {
 const char* const kToolTips[kToolButtonCount] = {"New", "Delete", "Move Up", "Move Down"};
@@ -84,7 +84,7 @@ void CListToolBar::Paint(HDC dc) {
   Box box = StripBox(hwnd_);
   RECT all = ToRect(box);
   FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-  std::string caption = WindowText(hwnd_);
+  std::string caption = CWindow(hwnd_).GetText();
   HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));

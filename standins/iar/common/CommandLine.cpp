@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <windows.h>
+
 #include <cstring>
 
 static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -37,6 +39,10 @@ static void AppendArguments(const char* p, bool lineBreaksAreBlanks, std::vector
           quoted = !quoted;
           ++p;
         }
+      } else if (IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1]) {
+        // A double-byte character whose second byte is "\" or a quote is neither.
+        arg.append(p, 2);
+        p += 2;
       } else {
         arg += *p++;
       }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Splits a whole command line (GetCommandLineA) into arguments by the rules of the C runtime:
-// blanks and tabs separate arguments outside double quotes; 2n backslashes before a double quote
+// characters of the ANSI code page (a double-byte character is copied whole, whatever its second
+// byte); blanks and tabs separate arguments outside double quotes; 2n backslashes before a double quote
 // give n backslashes and the quote opens or closes quoting; 2n+1 backslashes before a double quote
 // give n backslashes and a literal quote; other backslashes are literal; inside quotes, two double
 // quotes give one literal quote. The first element is the program name, which ends at the next

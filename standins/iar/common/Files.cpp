@@ -3,8 +3,29 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 
 static bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Paths are stepped by characters of the ANSI code page: the second byte of a double-byte character
+// may be "\" and is never a separator.
+static size_t NextChar(const std::string& path, size_t i) {
+  return IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size() ? i + 2 : i + 1;
+}
+
+static bool EndsWithSeparator(const std::string& path) {
+  size_t last = std::string::npos;
+  for (size_t i = 0; i < path.size(); i = NextChar(path, i)) last = i;
+  return last != std::string::npos && last + 1 == path.size() && IsSeparator(path[last]);
+}
+
+// The offset of the last character of path that is one of chars; npos when none is.
+static size_t FindLastOf(const std::string& path, const char* chars) {
+  size_t found = std::string::npos;
+  for (size_t i = 0; i < path.size(); i = NextChar(path, i))
+    if (path[i] && std::strchr(chars, path[i])) found = i;
+  return found;
+}
 
 bool ReadWholeFile(const std::string& path, std::string& data) {
   data.clear();
@@ -27,9 +48,11 @@ static void CreateFoldersFor(const std::string& path) {
     if (start != std::string::npos) start = path.find_first_of("\\/", start + 1);
     if (start == std::string::npos) return;
   }
-  for (size_t i = start; i < path.size(); ++i)
-    if (IsSeparator(path[i]) && i > 0 && !IsSeparator(path[i - 1]))
-      CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+  bool afterSeparator = start > 0 && IsSeparator(path[start - 1]);
+  for (size_t i = start; i < path.size(); i = NextChar(path, i)) {
+    if (IsSeparator(path[i]) && i > 0 && !afterSeparator) CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    afterSeparator = IsSeparator(path[i]);
+  }
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& data) {
@@ -60,16 +83,16 @@ std::string FullPath(const std::string& path) {
   return std::string(buffer, n);
 }
 
-// The position just after the last separator (code page 936 trail bytes are never '\' or '/').
+// The position just after the last separator.
 static size_t NameStart(const std::string& path) {
-  size_t p = path.find_last_of("\\/:");
+  size_t p = FindLastOf(path, "\\/:");
   return p == std::string::npos ? 0 : p + 1;
 }
 
 std::string FolderOf(const std::string& path) {
   size_t start = NameStart(path);
   std::string folder = path.substr(0, start);
-  while (folder.size() > 1 && IsSeparator(folder.back()) && folder[folder.size() - 2] != ':') folder.pop_back();
+  while (folder.size() > 1 && EndsWithSeparator(folder) && folder[folder.size() - 2] != ':') folder.pop_back();
   return folder;
 }
 
@@ -77,7 +100,7 @@ std::string NameOf(const std::string& path) { return path.substr(NameStart(path)
 
 std::string StemOf(const std::string& path) {
   std::string name = NameOf(path);
-  size_t dot = name.rfind('.');
+  size_t dot = FindLastOf(name, ".");
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
@@ -88,12 +111,12 @@ bool IsAbsolute(const std::string& path) {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty() || IsAbsolute(name)) return name;
   std::string joined = folder;
-  while (!joined.empty() && IsSeparator(joined.back())) joined.pop_back();
+  while (EndsWithSeparator(joined)) joined.pop_back();
   return joined + "\\" + name;
 }
 
 bool NamesFolder(const std::string& path) {
-  return !path.empty() && (IsSeparator(path.back()) || FolderExists(path));
+  return !path.empty() && (EndsWithSeparator(path) || FolderExists(path));
 }
 
 std::string PathKey(const std::string& fullPath) {

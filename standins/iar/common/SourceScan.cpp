@@ -36,10 +36,9 @@ class CScanner {
   CScanner(const std::vector<std::string>& dirs, bool assembler, ScanResult& result)
       : dirs_(dirs), assembler_(assembler), result_(result) {}
 
-  // Reads one file; false when scanning has to end (fatal directive or include not found).
-  bool ScanFile(const std::string& path) {
-    std::string data;
-    if (!ReadWholeFile(path, data)) return true;  // found a moment ago; nothing to read now
+  // Reads one file; false when scanning has to end (fatal directive, include not found, or a
+  // file that exists but cannot be read, e.g. held open by another program without sharing).
+  bool ScanFile(const std::string& path, std::string& data) {
     const std::string folder = FolderOf(path);
     size_t pos = 0;
     int lineNumber = 0;
@@ -68,26 +67,36 @@ class CScanner {
     if (IncludeName(line, name, column)) {
       std::string found = Find(name, folder);
       if (found.empty()) {
-        ScanEvent e;
-        e.file = path;
-        e.line = number;
-        e.column = column;
-        e.severity = Severity::Fatal;
-        e.tag = "Pe1696";
-        e.text = "cannot open source file \"" + name + "\"";
-        result_.events.push_back(e);
+        result_.events.push_back(CannotOpen(path, number, column, name));
         return false;
       }
       if (seen_.insert(PathKey(found)).second) {
+        std::string data;
+        if (!ReadWholeFile(found, data)) {
+          result_.events.push_back(CannotOpen(path, number, column, name));
+          return false;
+        }
         ScanEvent e;
         e.kind = ScanEvent::FileOpened;
         e.file = found;
         result_.events.push_back(e);
         result_.includes.push_back(found);
-        if (!ScanFile(found)) return false;
+        if (!ScanFile(found, data)) return false;
       }
     }
     return Directive(path, line, number);
+  }
+
+  // The fatal error of an include that cannot be opened, at the include's line.
+  static ScanEvent CannotOpen(const std::string& path, int line, int column, const std::string& name) {
+    ScanEvent e;
+    e.file = path;
+    e.line = line;
+    e.column = column;
+    e.severity = Severity::Fatal;
+    e.tag = "Pe1696";
+    e.text = "cannot open source file \"" + name + "\"";
+    return e;
   }
 
   // "#include "x"" or "#include <x>", blanks allowed around "#".
@@ -180,11 +189,12 @@ class CScanner {
 ScanResult ScanSource(const std::string& source, const std::vector<std::string>& includeDirs, bool assembler) {
   ScanResult result;
   result.source = FullPath(source);
-  result.sourceFound = FileExists(result.source);
+  std::string data;
+  result.sourceFound = FileExists(result.source) && ReadWholeFile(result.source, data);
   if (!result.sourceFound) return result;
   CScanner scanner(includeDirs, assembler, result);
   scanner.sourceFolder = FolderOf(result.source);
   scanner.MarkRead(result.source);
-  scanner.ScanFile(result.source);
+  scanner.ScanFile(result.source, data);
   return result;
 }

@@ -7,7 +7,7 @@
 // "// sim: KIND TAG text" (the assembler also takes ";" as the comment mark) with KIND one of
 // remark, warning, error, fatal (a message at the directive's line), link-warning, link-error
 // (carried by the object to the linker), or "// sim: sleep MILLISECONDS" (the tool waits there).
-// Scanning ends at a fatal directive or at an include that is not found.
+// Scanning ends at a fatal directive or at an include that is not found or cannot be read.
 #pragma once
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ struct ScanEvent {
 };
 
 struct ScanResult {
-  bool sourceFound = false;
+  bool sourceFound = false;               // the source exists and could be read
   std::string source;                     // the source's full path
   std::vector<ScanEvent> events;          // in reading order
   std::vector<std::string> includes;      // the files reached, full paths, in order

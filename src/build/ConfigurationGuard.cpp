@@ -1,0 +1,12 @@
+#include "build/ConfigurationGuard.h"
+
+#include "build/BuildOutput.h"
+#include "build/BuildTexts.h"
+#include "settings/ConfigurationName.h"
+
+bool AcceptConfigurationName(const CXmlElement* configuration) {
+  const char* name = configuration ? configuration->Attribute("Name") : nullptr;
+  if (name && IsValidConfigurationName(name)) return true;
+  WriteOutput(FormatText(kLineBadConfiguration, name ? name : ""), 1);
+  return false;
+}

@@ -1,0 +1,73 @@
+#include "ui/controls/DirListDlg.h"
+
+#include "toolchain/Captions.h"
+#include "ui/controls/ListText.h"
+#include "ui/resources/DirListDlg.h"
+#include "ui/resources/ResourceIds.h"
+
+namespace {
+// Caption ids: the title, the caption strip, OK and Cancel.
+const unsigned kTitleCaption = 152, kStripCaption = 153, kOkCaption = 3, kCancelCaption = 4;
+}  // namespace
+
+CDirListDlg::CDirListDlg(std::string listText, int mode)
+    : original_(std::move(listText)), text_(original_), mode_(mode) {}
+
+INT_PTR CDirListDlg::DoModal(HWND owner) { return CDialog::DoModal(owner, IDD_DIRLIST); }
+
+bool CDirListDlg::OnInit() {
+  CWindow(hwnd()).SetText(str(kTitleCaption));
+  Item(IDC_DIRLIST_STRIP).SetText(str(kStripCaption));
+  Item(IDOK).SetText(str(kOkCaption));
+  Item(IDCANCEL).SetText(str(kCancelCaption));
+
+  HWND list = Item(IDC_DIRLIST_LIST).hwnd;
+  list_.Attach(list, kListBrowseButton, mode_ == 1 ? 1 : 0);
+  // Rows tall enough for the editor, which is 4 pixels taller than its row.
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
+  for (const std::string& item : SplitListText(original_)) list_.Add(item);
+  if (list_.Count() > 0) list_.SetCurrent(0);
+  toolbar_.Attach(Item(IDC_DIRLIST_STRIP).hwnd, &list_);
+  SetFocus(list);
+  return false;
+}
+
+void CDirListDlg::Collect() { text_ = CollectListText(list_.Texts()); }
+
+bool CDirListDlg::OnCommand(int code, int id, HWND) {
+  switch (id) {
+    case IDC_DIRLIST_LIST:
+      if (code == LBN_SELCHANGE || code == LBN_KILLFOCUS) Collect();
+      return true;
+    case IDOK:
+      list_.EndEdit(false);
+      Collect();
+      EndDialog(IDOK);
+      return true;
+    case IDCANCEL:
+      list_.EndEdit(true);
+      text_ = original_;
+      EndDialog(IDCANCEL);
+      return true;
+  }
+  return false;
+}
+
+bool CDirListDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_DRAWITEM && wParam == IDC_DIRLIST_LIST) {
+    list_.DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    result = TRUE;
+    return true;
+  }
+  if (message == CListBoxEx::DragListMessage() && lParam) {
+    result = list_.OnDragList(*reinterpret_cast<const DRAGLISTINFO*>(lParam));
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,127 @@
+#include "ui/pages/CCppPage.h"
+
+#include "toolchain/Captions.h"
+#include "ui/pages/FolderList.h"
+#include "ui/resources/CCppPage.h"
+#include "ui/window/Controls.h"
+
+namespace {
+
+const int kComboIds[kCCppComboCount] = {IDC_CCPP_OPTIMIZATION, IDC_CCPP_LANGUAGE,
+                                        IDC_CCPP_CONFORMANCE, IDC_CCPP_CPUMODE};
+const int kBoxIds[kCCppBoxCount] = {
+    IDC_CCPP_REQUIRE_PROTOTYPES, IDC_CCPP_INTERWORK, IDC_CCPP_MULTIBYTE, IDC_CCPP_UNSIGNED_CHAR,
+    IDC_CCPP_DEBUG_INFO,         IDC_CCPP_REMARKS,   IDC_CCPP_WARN_AS_ERRORS,
+    IDC_CCPP_IGNORE_STD_INCLUDE};
+
+struct ControlCaption {
+  int control;
+  unsigned id;
+};
+// The captions that are neither a box's nor a combo box label's (those come from the logic's tables).
+const ControlCaption kCaptions[] = {
+    {IDC_CCPP_DEFINE_GROUP, 47}, {IDC_CCPP_DEFINE_LABEL, 48}, {IDC_CCPP_UNDEFINE_LABEL, 49},
+    {IDC_CCPP_CODE_GROUP, 52},   {IDC_CCPP_DIR_LABEL, 50},    {IDC_CCPP_USERCMD_LABEL, 81},
+    {IDC_CCPP_PREVIEW_LABEL, 51},
+};
+const int kComboLabelIds[kCCppComboCount] = {IDC_CCPP_OPTIMIZATION_LABEL, IDC_CCPP_LANGUAGE_LABEL,
+                                             IDC_CCPP_CONFORMANCE_LABEL, IDC_CCPP_CPUMODE_LABEL};
+
+template <size_t N>
+int IndexOf(const int (&ids)[N], int id) {
+  for (size_t i = 0; i < N; ++i)
+    if (ids[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+CCCppPage::CCCppPage(ISheetApply& sheet, CParamRecord& record, bool local,
+                     std::vector<const CXmlElement*> chain)
+    : CPropertyPage(IDD_CCPP, str(46)), sheet_(sheet), logic_(record, local, std::move(chain)) {}
+
+bool CCCppPage::OnInit() {
+  for (int id : kBoxIds) CButton(Item(id).hwnd).SetThreeState(logic_.Local());
+  SetCaptions();
+  for (int i = 0; i < kCCppComboCount; ++i) {
+    CComboBox combo(Item(kComboIds[i]).hwnd);
+    combo.Clear();
+    for (const std::string& text : logic_.ComboItems(i)) combo.Add(text);
+  }
+  ShowRecord();
+  return true;
+}
+
+void CCCppPage::SetCaptions() {
+  for (const ControlCaption& c : kCaptions) Item(c.control).SetText(str(c.id));
+  for (int i = 0; i < kCCppComboCount; ++i)
+    Item(kComboLabelIds[i]).SetText(str(CCppComboTable(i).caption));
+  for (int i = 0; i < kCCppBoxCount; ++i) Item(kBoxIds[i]).SetText(str(CCppBoxTable(i).caption));
+}
+
+void CCCppPage::ShowRecord() {
+  filling_ = true;
+  CCppView v = logic_.Show();
+  for (int i = 0; i < kCCppComboCount; ++i) CComboBox(Item(kComboIds[i]).hwnd).SetCurSel(v.combo[i]);
+  for (int i = 0; i < kCCppBoxCount; ++i) CButton(Item(kBoxIds[i]).hwnd).SetCheck(v.box[i]);
+  Item(IDC_CCPP_DIR).SetText(v.dir);
+  Item(IDC_CCPP_DEFINE).SetText(v.define);
+  Item(IDC_CCPP_USERCMD).SetText(v.userCmd);
+  ShowPreview();
+  filling_ = false;
+}
+
+void CCCppPage::ShowPreview() { Item(IDC_CCPP_PREVIEW).SetText(logic_.Preview()); }
+
+void CCCppPage::Changed() {
+  ShowPreview();
+  SetModified(true);
+}
+
+bool CCCppPage::OnCommand(int code, int id, HWND control) {
+  if (filling_) return false;
+  int box = IndexOf(kBoxIds, id);
+  if (box >= 0 && code == BN_CLICKED) {
+    logic_.BoxClicked(box, CButton(control).GetCheck());
+    Changed();
+    return true;
+  }
+  int combo = IndexOf(kComboIds, id);
+  if (combo >= 0 && code == CBN_SELCHANGE) {
+    logic_.ComboChanged(combo, CComboBox(control).GetCurSel());
+    Changed();
+    return true;
+  }
+  if (code == EN_CHANGE && (id == IDC_CCPP_DEFINE || id == IDC_CCPP_USERCMD)) {
+    std::string text = CWindow(control).GetText();
+    if (id == IDC_CCPP_DEFINE) logic_.SetDefine(text);
+    else logic_.SetUserCmd(text);
+    Changed();
+    return true;
+  }
+  if (id == IDC_CCPP_DIR_BROWSE && code == BN_CLICKED) {
+    BrowseDirectories();
+    return true;
+  }
+  return false;
+}
+
+void CCCppPage::BrowseDirectories() {
+  std::string list = logic_.Record().Dir;
+  if (!EditFolderList(hwnd(), list)) return;
+  logic_.SetDirFromList(list);
+  filling_ = true;
+  Item(IDC_CCPP_DIR).SetText(logic_.Record().Dir);
+  filling_ = false;
+  Changed();
+}
+
+bool CCCppPage::OnApply() {
+  sheet_.ApplyFromPage("CCCppPage");
+  return true;
+}
+
+void CCCppPage::OnDefault() {
+  logic_.Default();
+  ShowRecord();
+}

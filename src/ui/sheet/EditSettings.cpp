@@ -1,0 +1,73 @@
+#include "ui/sheet/EditSettings.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "project/Host.h"
+#include "project/Language.h"
+#include "project/ProjectModel.h"
+#include "project/ShowMessage.h"
+#include "settings/Sections.h"
+#include "ui/sheet/SettingsSheet.h"
+
+namespace {
+
+const char* const kNoConfiguration =
+    "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建";
+
+// The Configuration under the root's "Configurations" named as the active one, or null.
+CXmlElement* ActiveConfigurationOf(CXmlElement* root) {
+  CXmlElement* configurations = root->FirstChild(kTagConfigurations);
+  if (!configurations) return nullptr;
+  for (CXmlElement* c = configurations->FirstChild(kTagConfiguration); c; c = c->NextSibling(kTagConfiguration)) {
+    const char* name = c->Attribute("Name");
+    if (name && Model().activeName == name) return c;
+  }
+  return nullptr;
+}
+
+HWND SheetOwner() {
+  HWND main = static_cast<HWND>(Context().mainWindow);
+  return main ? main : GetActiveWindow();
+}
+
+}  // namespace
+
+int EditSettings(CXmlElement* element) {
+  if (!element) return 0;
+  if (!Model().ActiveConfiguration()) {
+    ShowMessage(kNoConfiguration, MB_OK);
+    return 0;
+  }
+  SheetMode mode;
+  CXmlElement* edited = element;
+  std::string title;
+  if (!element->HasTag(kTagRoot)) {
+    mode = ModeOf(element);
+    title = SheetTitle(mode, Model().activeName);
+  } else {
+    edited = ActiveConfigurationOf(element);
+    if (!edited) return 0;
+    if (!edited->FirstChild(kSecGeneral)) {
+      ShowMessage(Localized("该工程不是iar-arm的工程，或工程文件已损坏！！",
+                            "This is not a iar-arm project. or the project is corrupt."),
+                  MB_OK);
+      return -1;
+    }
+    mode = kModeConfiguration;
+    title = SheetTitle(mode, Model().activeName);
+  }
+
+  std::unique_ptr<COstrevinDlg> sheet(new COstrevinDlg(mode, edited, title));
+  if (!sheet->Show(SheetOwner())) return 0;
+  ChangeResult changed = sheet->WhatChanged();
+  if (!changed.any) return 0;
+  // The host reads only the copy's attributes.
+  std::unique_ptr<CXmlElement> copy(edited->CopyAttributes());
+  if (!copy) return 0;
+  if (changed.c) copy->SetAttributeInt("cModify", 1);
+  if (changed.assembler) copy->SetAttributeInt("asModify", 1);
+  Interface().HostUpdateElement(edited, copy.get());
+  return 1;
+}

@@ -1,0 +1,185 @@
+#include "ui/sheet/SettingsSheet.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "project/Language.h"
+#include "toolchain/Captions.h"
+#include "ui/pages/FileCfgPage.h"
+#include "ui/resources/ResourceIds.h"
+#include "ui/sheet/SheetPages.h"
+#include "ui/window/UiModule.h"
+
+namespace {
+
+const unsigned kCaptionOk = 3, kCaptionCancel = 4, kCaptionApply = 5;
+const int kApplyButtonId = 0x3021;
+const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK's left edge
+
+// The sheet being opened on this thread (the start callback has no parameter of its own) and the
+// sheet whose Escape key is swallowed.
+thread_local COstrevinDlg* t_starting = nullptr;
+thread_local HWND t_escapeSheet = nullptr;
+
+bool HasTemplate(int templateId) {
+  return FindResourceA(UiModule(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)) != nullptr;  // RT_DIALOG
+}
+
+// A dropped-down combo box takes Escape to close its list.
+bool ComboDroppedAround(HWND window) {
+  for (HWND w = window; w; w = GetParent(w)) {
+    char name[16] = "";
+    GetClassNameA(w, name, sizeof name);
+    if (strcmp(name, "ComboBox") == 0) return SendMessageA(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+COstrevinDlg::COstrevinDlg(SheetMode mode, CXmlElement* element, std::string title)
+    : session_(mode, element), title_(std::move(title)) {
+  const SheetLayout& layout = LayoutOf(mode);
+  commitPage_ = layout.commitPage;
+  startPage_ = layout.startPage;
+  for (const PageSlot& slot : layout.pages) pages_.push_back(MakePage(*this, slot.kind, TabCaption(slot)));
+}
+
+// Pages go first: the file page removes a config child left as-the-parent.
+COstrevinDlg::~COstrevinDlg() {
+  filePage_ = nullptr;
+  pages_.clear();
+}
+
+bool COstrevinDlg::Show(HWND owner) {
+  if (pages_.empty()) return false;
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  std::vector<PROPSHEETPAGEA> described;
+  for (auto& page : pages_) {
+    PROPSHEETPAGEA d = page->Describe();
+    // A page whose template is missing still holds its tab; the other pages keep working.
+    if (!HasTemplate(page->TemplateId())) d.pszTemplate = MAKEINTRESOURCEA(IDD_EMPTYPAGE);
+    described.push_back(d);
+  }
+  PROPSHEETHEADERA header = {};
+  header.dwSize = sizeof header;
+  header.dwFlags = PSH_PROPSHEETPAGE | PSH_USECALLBACK | PSH_NOCONTEXTHELP;
+  header.hwndParent = owner;
+  header.hInstance = UiModule();
+  header.pszCaption = title_.c_str();
+  header.nPages = static_cast<UINT>(described.size());
+  header.nStartPage = static_cast<UINT>(startPage_);
+  header.ppsp = described.data();
+  header.pfnCallback = SheetCallback;
+
+  okPressed_ = false;
+  COstrevinDlg* outerStarting = t_starting;
+  HWND outerEscape = t_escapeSheet;
+  t_starting = this;
+  HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, KeyHook, nullptr, GetCurrentThreadId());
+  INT_PTR result = PropertySheetA(&header);
+  if (hook) UnhookWindowsHookEx(hook);
+  t_starting = outerStarting;
+  t_escapeSheet = outerEscape;
+  sheet_ = nullptr;
+  return result >= 0 && okPressed_;
+}
+
+int CALLBACK COstrevinDlg::SheetCallback(HWND sheet, UINT message, LPARAM) {
+  if (message == PSCB_INITIALIZED && t_starting) {
+    COstrevinDlg* self = t_starting;
+    t_starting = nullptr;
+    try {
+      self->OnSheetStart(sheet);
+    } catch (...) {
+    }
+  }
+  return 0;
+}
+
+void COstrevinDlg::OnSheetStart(HWND sheet) {
+  sheet_ = sheet;
+  t_escapeSheet = sheet;
+  SetWindowSubclass(sheet, SheetSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+  SetDlgItemTextA(sheet, IDOK, str(kCaptionOk));
+  SetDlgItemTextA(sheet, IDCANCEL, str(kCaptionCancel));
+  SetDlgItemTextA(sheet, kApplyButtonId, str(kCaptionApply));
+  CreateDefaultButton(sheet);
+}
+
+void COstrevinDlg::CreateDefaultButton(HWND sheet) {
+  HWND ok = GetDlgItem(sheet, IDOK);
+  if (!ok) return;
+  RECT r;
+  GetWindowRect(ok, &r);
+  MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&r), 2);
+  int width = r.right - r.left, height = r.bottom - r.top;
+  int right = r.left - kDefaultButtonGap;
+  HWND button = CreateWindowExA(0, "BUTTON", Localized("默认值", "Default"),
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, right - width, r.top, width,
+                                height, sheet, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDefaultButtonId)),
+                                UiModule(), nullptr);
+  if (!button) return;
+  SendMessageA(button, WM_SETFONT, SendMessageA(sheet, WM_GETFONT, 0, 0), FALSE);
+  // In the tab order just before OK.
+  HWND beforeOk = GetWindow(ok, GW_HWNDPREV);
+  SetWindowPos(button, beforeOk ? beforeOk : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK COstrevinDlg::SheetSubclass(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR data) {
+  COstrevinDlg* self = reinterpret_cast<COstrevinDlg*>(data);
+  try {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+      switch (LOWORD(wParam)) {
+        case kDefaultButtonId: {
+          HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+          if (page) SendMessageA(page, kDefaultMessage, 0, 0);
+          return 0;
+        }
+        case IDOK:
+          self->okPressed_ = true;
+          break;
+        case IDCANCEL:
+          self->okPressed_ = false;
+          break;
+        default:
+          break;
+      }
+    } else if (message == WM_NCDESTROY) {
+      RemoveWindowSubclass(sheet, SheetSubclass, 1);
+      if (t_escapeSheet == sheet) t_escapeSheet = nullptr;
+    }
+  } catch (...) {
+  }
+  return DefSubclassProc(sheet, message, wParam, lParam);
+}
+
+// Escape pressed anywhere in the sheet does not close it.
+LRESULT CALLBACK COstrevinDlg::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && wParam == PM_REMOVE && t_escapeSheet) {
+    MSG* msg = reinterpret_cast<MSG*>(lParam);
+    if ((msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && msg->wParam == VK_ESCAPE &&
+        (msg->hwnd == t_escapeSheet || IsChild(t_escapeSheet, msg->hwnd)) && !ComboDroppedAround(msg->hwnd))
+      msg->message = WM_NULL;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void COstrevinDlg::ApplyFromPage(const char* pageClassName) {
+  if (!pageClassName || strcmp(pageClassName, commitPage_) != 0) return;
+  if (session_.mode() == kModeConfiguration) {
+    session_.CommitConfiguration();
+  } else if (filePage_) {
+    session_.CommitOverrides(filePage_->InclusionIsAsParent());
+  }
+}
+
+ChangeResult COstrevinDlg::WhatChanged() const {
+  ChangeFacts facts = session_.Facts();
+  facts.inclusionChanged = filePage_ && filePage_->Changed();
+  return ::WhatChanged(facts);
+}

@@ -1,0 +1,55 @@
+// COstrevinDlg: the modal settings sheet. It owns the session (records, sections) and the pages of
+// its mode, adds the Default button beside OK, keeps Escape from closing it, and commits when its
+// commit page applies.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/sheet/SheetApply.h"
+#include "ui/sheet/SheetSession.h"
+#include "ui/window/PropertyPage.h"
+
+class CFileCfgPage;
+
+// Control id of the Default button the sheet adds.
+constexpr int kDefaultButtonId = 0x3030;
+
+class COstrevinDlg : public ISheetApply {
+ public:
+  COstrevinDlg(SheetMode mode, CXmlElement* element, std::string title);
+  ~COstrevinDlg();
+  COstrevinDlg(const COstrevinDlg&) = delete;
+  COstrevinDlg& operator=(const COstrevinDlg&) = delete;
+
+  // Shows the sheet modally over owner; true when it closed with OK. False at once for a mode
+  // without pages.
+  bool Show(HWND owner);
+  // After OK: which settings changed.
+  ChangeResult WhatChanged() const;
+
+  void ApplyFromPage(const char* pageClassName) override;
+
+  SheetSession& session() { return session_; }
+  const std::string& title() const { return title_; }
+  // The file page of file and group modes (set by its page factory).
+  void SetFilePage(CFileCfgPage* page) { filePage_ = page; }
+
+ private:
+  static LRESULT CALLBACK SheetSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  static int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam);
+  static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
+  void OnSheetStart(HWND sheet);
+  void CreateDefaultButton(HWND sheet);
+
+  SheetSession session_;
+  std::string title_;
+  const char* commitPage_;
+  int startPage_;
+  std::vector<std::unique_ptr<CPropertyPage>> pages_;
+  CFileCfgPage* filePage_ = nullptr;
+  HWND sheet_ = nullptr;
+  bool okPressed_ = false;
+};

@@ -1,0 +1,94 @@
+#include "ui/sheet/SheetLogic.h"
+
+#include "project/ProjectModel.h"
+#include "toolchain/Captions.h"
+
+namespace {
+
+// str() ids of the titles and of the tab captions.
+const unsigned kTitleConfiguration = 0, kTitleFile = 1, kTitleGroup = 2;
+const int kCaptionDevice = 6, kCaptionGeneral = 7, kCaptionOutput = 19, kCaptionList = 28,
+          kCaptionUser = 39, kCaptionCCpp = 46, kCaptionAsm = 82, kCaptionLinker = 99, kCaptionDebug = 117;
+const int kOwnCaption = -1;
+
+const char* const kPageClassNames[] = {"CDevicePage", "CGeneralPage", "COutputPage", "CListPage",
+                                       "CUserPage",   "CCCppPage",    "CAsmPage",    "CLinkerPage",
+                                       "CDebugPage",  "CFileCfgPage"};
+
+const char* const kFilePageCaption = "属性";
+
+struct FileTypeMode {
+  int fileType;
+  SheetMode mode;
+};
+const FileTypeMode kFileTypeModes[] = {
+    {1, kModeCFile}, {2, kModeAsmFile}, {3, kModeCFile}, {4, kModeHeaderFile},
+};
+
+}  // namespace
+
+SheetMode ModeOf(const CXmlElement* element) {
+  int fileType = 0;
+  element->AttributeInt("FileType", &fileType);
+  if (fileType == 0) return element->HasTag(kTagFilter) ? kModeGroup : kModeOtherFile;
+  for (const FileTypeMode& m : kFileTypeModes)
+    if (m.fileType == fileType) return m.mode;
+  return kModeOtherFile;
+}
+
+std::string SheetTitle(SheetMode mode, const std::string& configurationName) {
+  if (mode == kModeConfiguration) return std::string(str(kTitleConfiguration)) + " \"" + configurationName + "\"";
+  return str(mode == kModeGroup ? kTitleGroup : kTitleFile);
+}
+
+const char* PageClassName(PageKind kind) { return kPageClassNames[kind]; }
+
+const SheetLayout& LayoutOf(SheetMode mode) {
+  static const SheetLayout kConfiguration = {
+      {{kPageDevice, kCaptionDevice}, {kPageGeneral, kCaptionGeneral}, {kPageOutput, kCaptionOutput},
+       {kPageList, kCaptionList}, {kPageUser, kCaptionUser}, {kPageCCpp, kCaptionCCpp},
+       {kPageAsm, kCaptionAsm}, {kPageLinker, kCaptionLinker}, {kPageDebug, kCaptionDebug}},
+      1, "CGeneralPage"};
+  static const SheetLayout kAsmFile = {{{kPageFile, kOwnCaption}, {kPageAsm, kCaptionAsm}}, 0, "CFileCfgPage"};
+  static const SheetLayout kCFile = {{{kPageFile, kOwnCaption}, {kPageCCpp, kCaptionCCpp}}, 0, "CFileCfgPage"};
+  static const SheetLayout kGroup = {
+      {{kPageFile, kOwnCaption}, {kPageCCpp, kCaptionCCpp}, {kPageAsm, kCaptionAsm}}, 0, "CFileCfgPage"};
+  static const SheetLayout kNone = {{}, 0, ""};
+  switch (mode) {
+    case kModeConfiguration: return kConfiguration;
+    case kModeAsmFile: return kAsmFile;
+    case kModeCFile: return kCFile;
+    case kModeGroup: return kGroup;
+    default: return kNone;
+  }
+}
+
+std::string TabCaption(const PageSlot& slot) {
+  return slot.captionId == kOwnCaption ? kFilePageCaption : str(static_cast<unsigned>(slot.captionId));
+}
+
+ChangeResult WhatChanged(const ChangeFacts& f) {
+  ChangeResult r;
+  if (f.deviceChanged) r.c = r.assembler = r.any = true;
+  bool fileMode = f.mode == kModeAsmFile || f.mode == kModeCFile || f.mode == kModeGroup;
+  if (fileMode && f.inclusionChanged) r.any = true;
+  if (f.mode == kModeConfiguration || f.mode == kModeGroup) {
+    if (f.cParamChanged) r.c = true;
+    if (f.asmParamChanged) r.assembler = true;
+    if (f.generalChanged || f.outputChanged) r.c = r.assembler = true;
+    if (f.mode == kModeConfiguration && f.linkerChanged) r.any = true;
+  }
+  if (f.mode == kModeCFile && f.cParamChanged) r.c = true;
+  if (f.mode == kModeAsmFile && f.asmParamChanged) r.assembler = true;
+  if (r.c || r.assembler) r.any = true;
+  return r;
+}
+
+std::vector<const char*> OverrideTags(SheetMode mode) {
+  switch (mode) {
+    case kModeCFile: return {"IAR_CParam"};
+    case kModeAsmFile: return {"IAR_AsmParam"};
+    case kModeGroup: return {"IAR_AsmParam", "IAR_CParam"};  // the assembler first
+    default: return {};
+  }
+}

@@ -1,0 +1,55 @@
+#include "ui/sheet/SheetPages.h"
+
+#include "ui/pages/AsmPage.h"
+#include "ui/pages/CCppPage.h"
+#include "ui/pages/EmptyPage.h"
+#include "ui/pages/FileCfgPage.h"
+#include "ui/sheet/SettingsSheet.h"
+
+namespace {
+
+using PageFactory = std::unique_ptr<CPropertyPage> (*)(COstrevinDlg& sheet, PageKind kind, const std::string& caption);
+
+std::unique_ptr<CPropertyPage> Placeholder(COstrevinDlg& sheet, PageKind kind, const std::string& caption) {
+  return std::unique_ptr<CPropertyPage>(new CEmptyPage(sheet, caption, PageClassName(kind)));
+}
+
+std::unique_ptr<CPropertyPage> FilePage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  CFileCfgPage* page = new CFileCfgPage(sheet, s.element(), s.mode() == kModeGroup);
+  sheet.SetFilePage(page);
+  return std::unique_ptr<CPropertyPage>(page);
+}
+
+// At configuration level the pages edit the configuration's records; at group or file level the
+// element's own, with the chain of the levels above.
+std::unique_ptr<CPropertyPage> CCppPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new CCCppPage(sheet, s.cParam, s.mode() != kModeConfiguration, s.cChain));
+}
+
+std::unique_ptr<CPropertyPage> AsmPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new CAsmPage(sheet, s.asmParam, s.mode() != kModeConfiguration, s.asmChain));
+}
+
+// One entry per PageKind, in its order. A page not built yet is a placeholder.
+const PageFactory kFactories[] = {
+    Placeholder,  // kPageDevice
+    Placeholder,  // kPageGeneral
+    Placeholder,  // kPageOutput
+    Placeholder,  // kPageList
+    Placeholder,  // kPageUser
+    CCppPage,     // kPageCCpp
+    AsmPage,      // kPageAsm
+    Placeholder,  // kPageLinker
+    Placeholder,  // kPageDebug
+    FilePage,     // kPageFile
+};
+static_assert(sizeof kFactories / sizeof kFactories[0] == kPageFile + 1, "one factory per page kind");
+
+}  // namespace
+
+std::unique_ptr<CPropertyPage> MakePage(COstrevinDlg& sheet, PageKind kind, const std::string& caption) {
+  return kFactories[kind](sheet, kind, caption);
+}

@@ -1,0 +1,66 @@
+// What the settings sheet edits, apart from its window: the sections of the edited element, the
+// working records the pages edit and their values at opening, the inheritance chains, and the
+// commit of all of it through the host.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "project/XmlElement.h"
+#include "settings/Sections.h"
+#include "ui/sheet/SheetLogic.h"
+
+class SheetSession {
+ public:
+  // element: the active Configuration in mode 0, else the File or Filter. Reads the records at once.
+  SheetSession(SheetMode mode, CXmlElement* element);
+  ~SheetSession();
+  SheetSession(const SheetSession&) = delete;
+  SheetSession& operator=(const SheetSession&) = delete;
+
+  SheetMode mode() const { return mode_; }
+  CXmlElement* element() const { return element_; }
+
+  // Working records (the pages edit these) and their values at opening.
+  CParamRecord cParam, cParamBaseline;
+  AsmParamRecord asmParam, asmParamBaseline;
+  GeneralRecord general, generalBaseline;
+  LinkerRecord linker, linkerBaseline;
+  // Nearest first, the configuration's section last; empty in mode 0.
+  std::vector<const CXmlElement*> cChain, asmChain;
+
+  // Mode 0: the configuration's sections (null when missing) and the copies the pages edit.
+  CXmlElement* generalSection = nullptr;
+  CXmlElement* cParamSection = nullptr;
+  CXmlElement* asmParamSection = nullptr;
+  CXmlElement* linkerSection = nullptr;
+  CXmlElement* userSection = nullptr;
+  CXmlElement* outputSection = nullptr;
+  CXmlElement* debugSection = nullptr;
+  std::unique_ptr<CXmlElement> userCopy, outputCopy, debugCopy;
+
+  // Modes 1, 2, 5: the element's own overrides for the active configuration, null when it has none.
+  CXmlElement* cParamOverride = nullptr;
+  CXmlElement* asmParamOverride = nullptr;
+
+  bool deviceChanged = false;  // set by the device page when another device was chosen
+  bool outputChanged = false;  // set when the IAR_Output copy reached the host
+
+  // Mode 0: hands changed copies to the host, then commits linker, general, C/C++ and assembler.
+  void CommitConfiguration();
+  // Modes 1, 2, 5: removes the overrides and clears "LocalConfigure" when the records are the
+  // defaults and inclusionAsParent; otherwise creates missing overrides, commits the records into
+  // them and sets "LocalConfigure" 1.
+  void CommitOverrides(bool inclusionAsParent);
+  // Whether the file-mode records of this mode all equal the default records.
+  bool RecordsAreDefaults() const;
+
+  // The facts what-changed needs, except the file page's.
+  ChangeFacts Facts() const;
+
+ private:
+  CXmlElement*& OverrideFor(const char* tag);
+  void CommitRecord(const char* tag);
+
+  SheetMode mode_;
+  CXmlElement* element_;
+};

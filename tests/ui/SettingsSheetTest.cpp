@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "SheetFixture.h"
+#include "support/MessageBoxResponder.h"
+
+namespace {
+
+const char* const kConfigurationTitle = "IAR for ARM 工程配置 \"Debug\"";
+const int kDefaultButton = 0x3030;
+const int kIncludeBox = 1121;
+
+RECT ChildRect(HWND parent, HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage) {
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"设备", "通用", "输出", "列表", "用户", "C\\C++",
+                                                             "汇编", "链接", "调试"},
+             "tab captions in order");
+    HWND tab = reinterpret_cast<HWND>(d.Send(sheet, PSM_GETTABCONTROL));
+    d.Expect(d.Send(tab, TCM_GETCURSEL) == 1, "the general page is the start page");
+    d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == "确定", "OK caption");
+    d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == "取消", "Cancel caption");
+    d.Expect(d.Text(GetDlgItem(sheet, kSheetApply)) == "应用(&A)", "Apply caption");
+    HWND defaults = d.NeedId(sheet, kDefaultButton);
+    d.Expect(d.Text(defaults) == "默认值", "Default caption");
+    RECT ok = ChildRect(sheet, GetDlgItem(sheet, IDOK)), def = ChildRect(sheet, defaults);
+    d.Expect(def.right == ok.left - 80 && def.top == ok.top, "Default sits 80 px left of OK");
+    d.Expect(def.right - def.left == ok.right - ok.left && def.bottom - def.top == ok.bottom - ok.top,
+             "Default has OK's size");
+    d.Expect(d.Send(defaults, WM_GETFONT) == d.Send(sheet, WM_GETFONT), "Default in the sheet's font");
+    // Escape in the sheet does not close it.
+    HWND focus = d.CurrentPage(sheet);
+    PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(sheet, WM_KEYDOWN, VK_ESCAPE, 0);
+    Sleep(200);
+    d.Expect(IsWindowVisible(sheet) != 0, "Escape leaves the sheet open");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
+  std::string before = TreeText(host.root);
+  int result = Edit(host.root, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    for (int tab = 0; tab < 9; ++tab) d.SelectTab(sheet, tab);
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
+  EXPECT_EQ(TreeText(host.root), before);
+}
+
+TEST_F(SheetTest, ApplyThenCancelKeepsTheCommitButReportsNoChange) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
+    d.Expect(d.Check(box) == 2, "a file without its own setting is as the parent");
+    d.Click(box);  // indeterminate -> unchecked
+    d.PressButton(sheet, kSheetApply);
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+  CXmlElement* child = file->FirstChild("FileConfig");
+  ASSERT_NE(child, nullptr);
+  EXPECT_STREQ(child->Attribute("incBuild"), "0");
+  EXPECT_EQ(file->Attribute("cModify"), nullptr);
+  EXPECT_EQ(file->Attribute("asModify"), nullptr);
+  EXPECT_STREQ(file->Attribute("LocalConfigure"), "1");
+  EXPECT_NE(file->FirstChild("IAR_CParam"), nullptr);
+}
+
+TEST_F(SheetTest, UncheckedAndOkLeavesTheFileExcluded) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.Click(d.NeedId(d.CurrentPage(sheet), kIncludeBox));
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  CXmlElement* child = file->FirstChild("FileConfig");
+  ASSERT_NE(child, nullptr);
+  EXPECT_STREQ(child->Attribute("Name"), "Debug");
+  EXPECT_STREQ(child->Attribute("incBuild"), "0");
+  // Only the inclusion changed: no compiler or assembler mark.
+  EXPECT_EQ(file->Attribute("cModify"), nullptr);
+  EXPECT_EQ(file->Attribute("asModify"), nullptr);
+}
+
+TEST_F(SheetTest, CancelRemovesTheTemporaryFileConfig) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  std::string before = TreeText(host.root);
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(CallNames(), (std::vector<std::string>{"HostAddElement FileConfig", "HostUpdateElement ",
+                                                   "HostRemoveElement FileConfig"}));
+}
+
+TEST_F(SheetTest, DefaultOnTheFilePageMakesTheFileFollowItsParent) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  AddNode(file, "FileConfig", {{"Name", "Debug"}, {"incBuild", "1"}});
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
+    d.Expect(d.Check(box) == 1, "built");
+    d.Click(d.NeedId(sheet, kDefaultButton));
+    d.Expect(d.Check(box) == 2, "Default shows as the parent");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(file->FirstChild("FileConfig"), nullptr);
+  EXPECT_STREQ(file->Attribute("LocalConfigure"), "0");
+}
+
+TEST_F(SheetTest, DefaultRecordsAndInclusionAsTheParentDropTheOverride) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  // An override whose values are the defaults, as the sheet writes it.
+  CXmlElement* section = AddNode(file, "IAR_CParam", {{"Name", "Debug"}});
+  CXmlElement* defaults = config->FirstChild("IAR_CParam");
+  ASSERT_NE(defaults, nullptr);
+  std::string state3;
+  for (XmlAttribute* a = defaults->FirstAttribute(); a; a = defaults->NextAttribute(a))
+    section->SetAttribute(a->name.CStr(), a->value.CStr());
+  section->SetAttribute("Name", "Debug");
+  file->SetAttribute("LocalConfigure", "1");
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(file->FirstChild("IAR_CParam"), nullptr);
+  EXPECT_EQ(file->FirstChild("FileConfig"), nullptr);
+  EXPECT_STREQ(file->Attribute("LocalConfigure"), "0");
+}
+
+TEST_F(SheetTest, GroupHasThreeTabsAndOnlyItsInclusionIsLive) {
+  CXmlElement* group = host.AddGroup(host.Files(), "drivers");
+  int result = Edit(group, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("组配置");
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++", "汇编"}, "group tabs");
+    HWND page = d.CurrentPage(sheet);
+    for (int id : {1025, 1008, 1027, 1028}) d.Expect(!IsWindowEnabled(d.NeedId(page, id)), "disabled field");
+    d.Expect(IsWindowEnabled(d.NeedId(page, kIncludeBox)) != 0, "the box is live");
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(group->FirstChild("FilterConfig"), nullptr);
+}
+
+TEST_F(SheetTest, FilePageShowsPathTypeSizeAndTimeBesideTheirLabels) {
+  CXmlElement* file = AddFile(host.Files(), "src\\main.cpp");
+  Edit(file, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++"}, "file tabs");
+    HWND page = d.CurrentPage(sheet);
+    d.Expect(d.NeedLabel(page, "路径:") == d.NeedId(page, 1025), "path after its label");
+    d.Expect(d.NeedLabel(page, "文件类型:") == d.NeedId(page, 1008), "type after its label");
+    d.Expect(d.NeedLabel(page, "大小:") == d.NeedId(page, 1027), "size after its label");
+    d.Expect(d.NeedLabel(page, "最后修改:") == d.NeedId(page, 1028), "time after its label");
+    d.Expect(_stricmp(d.Text(d.NeedId(page, 1025)).c_str(), (dir / "src\\main.cpp").c_str()) == 0,
+             "resolved path: " + d.Text(d.NeedId(page, 1025)));
+    d.Expect(d.Send(d.NeedId(page, 1008), CB_GETCURSEL) == 2, "C++ source");
+    d.Expect(d.Text(d.NeedId(page, 1027)) == "7 Bytes", "size text " + d.Text(d.NeedId(page, 1027)));
+    std::string time = d.Text(d.NeedId(page, 1028));
+    d.Expect(time.size() == 20 && time[4] == '-' && time.substr(10, 2) == "  " && time[14] == ':', "time " + time);
+    LONG style = GetWindowLongA(d.NeedId(page, kIncludeBox), GWL_STYLE) & 0x0F;
+    d.Expect(style == BS_AUTO3STATE, "an automatic three-state box");
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+}
+
+TEST_F(SheetTest, MissingFileLeavesItsFieldsEmpty) {
+  CXmlElement* file = AddFile(host.Files(), "gone.s", false);
+  std::string longName(100000, 'n');
+  file->SetAttribute("Description", longName.c_str());
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "汇编"}, "assembler file tabs");
+    HWND page = d.CurrentPage(sheet);
+    for (int id : {1025, 1027, 1028}) d.Expect(d.Text(d.NeedId(page, id)).empty(), "empty field");
+    d.Expect(d.Send(d.NeedId(page, 1008), CB_GETCURSEL) == 1, "assembler file");
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(SheetTest, HeaderAndOtherFilesOpenNothing) {
+  CXmlElement* header = AddFile(host.Files(), "main.h");
+  CXmlElement* text = AddFile(host.Files(), "notes.txt");
+  CXmlElement* untyped = AddNode(host.Files(), "File", {{"RelativePath", "x.c"}});
+  for (CXmlElement* e : {header, text, untyped}) {
+    std::string before = TreeText(host.root);
+    host.ClearCalls();
+    EXPECT_EQ(host.plugin->EditSettings(e), 0);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(TreeText(host.root), before);
+  }
+}
+
+TEST_F(SheetTest, ProjectWithoutGeneralSectionIsReportedCorrupt) {
+  CXmlElement* general = config->FirstChild("IAR_GENERAL");
+  config->RemoveChild(general);
+  delete general;
+  MessageBoxResponder responder(2003);
+  EXPECT_EQ(host.plugin->EditSettings(host.root), -1);
+  EXPECT_EQ(responder.First().text, "该工程不是iar-arm的工程，或工程文件已损坏！！");
+}
+
+TEST_F(SheetTest, NoActiveConfigurationIsReported) {
+  host.NewProject();
+  host.plugin->SetActiveConfiguration(host.root, "Debug");
+  CXmlElement* file = host.AddFile(host.Files(), "a.c");
+  MessageBoxResponder responder(2003);
+  EXPECT_EQ(host.plugin->EditSettings(file), 0);
+  EXPECT_EQ(responder.First().text,
+            "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建");
+  EXPECT_EQ(host.plugin->EditSettings(nullptr), 0);
+}
+
+// Broken trees still open; nothing is written unless the user applies.
+TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
+  CXmlElement* cparam = config->FirstChild("IAR_CParam");
+  config->RemoveChild(cparam);
+  delete cparam;
+  config->FirstChild("IAR_AsmParam")->SetAttribute("state_3", std::string(5000, '1').c_str());
+  config->FirstChild("IAR_Linker")->SetAttribute("Config", std::string(200000, 'c').c_str());
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  AddNode(file, "IAR_CParam", {{"Name", "Debug"}, {"state_3", ""}});
+  CXmlElement* other = AddFile(host.Files(), "b.c");
+  AddNode(other, "IAR_CParam", {{"Name", "Debug"}, {"state_3", std::string(3000, '0').c_str()}});
+  AddNode(other, "FileConfig", {{"Name", "Debug"}, {"incBuild", "7"}});
+  const struct {
+    CXmlElement* element;
+    const char* title;
+    int tabs;
+  } cases[] = {{host.root, kConfigurationTitle, 9}, {file, "文件配置", 2}, {other, "文件配置", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::string before = TreeText(host.root);
+    int result = Edit(c.element, [&](UiDriver& d) {
+      HWND sheet = d.WaitWindow(c.title);
+      for (int tab = 0; tab < c.tabs; ++tab) d.SelectTab(sheet, tab);
+      d.PressButton(sheet, kSheetCancel);
+      d.WaitGone(sheet);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(TreeText(host.root), before);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SheetTest, ACompilerChangeOfAFileMarksItForTheCompiler) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    d.SelectTab(sheet, 1);
+    d.SelectCombo(d.NeedId(d.CurrentPage(sheet), 1011), 0);  // optimisation: its first item
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_STREQ(file->Attribute("cModify"), "1");
+  EXPECT_EQ(file->Attribute("asModify"), nullptr);
+  EXPECT_STREQ(file->Attribute("LocalConfigure"), "1");
+  CXmlElement* section = file->FirstChild("IAR_CParam");
+  ASSERT_NE(section, nullptr);
+  EXPECT_STREQ(section->Attribute("Name"), "Debug");
+  // The override keeps its own optimisation now; the temporary FileConfig is gone.
+  std::string mask = section->Attribute("state_3");
+  ASSERT_EQ(mask.size(), 12u);
+  EXPECT_NE(mask[11], '1');
+  EXPECT_EQ(file->FirstChild("FileConfig"), nullptr);
+}
+
+}  // namespace

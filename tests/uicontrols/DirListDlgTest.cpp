@@ -1,0 +1,263 @@
+// The directory list dialog with its real controls: the dialog runs modally on the test thread and a
+// driver thread works it as a user would: the list's keys, the tool strip, the in-place editor and
+// its browse button, the file dialog and the folder chooser.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "toolchain/Captions.h"
+#include "toolchain/Paths.h"
+#include "ui/controls/DirListDlg.h"
+#include "ui/controls/ListToolBar.h"
+#include "ui/support/UiDriver.h"
+
+namespace {
+
+typedef std::vector<std::string> List;
+
+// The open dialog and its parts.
+struct ListDialog {
+  HWND window, strip, list;
+};
+
+ListDialog WaitListDialog(UiDriver& d) {
+  ListDialog dialog;
+  dialog.window = d.WaitWindow(str(152));
+  dialog.strip = d.NeedCaption(dialog.window, str(153));
+  dialog.list = d.NeedLabel(dialog.window, str(153));  // the caption strip labels the list
+  return dialog;
+}
+
+List Rows(UiDriver& d, HWND list) {
+  List rows;
+  int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
+  for (int i = 0; i < count; ++i) {
+    char text[MAX_PATH] = "";
+    d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+// The in-place controls are children of the list: the editor, and the browse button "...".
+HWND Editor(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
+HWND BrowseButton(HWND list) { return FindWindowExA(list, nullptr, "Button", "..."); }
+
+bool Visible(HWND window) { return window && IsWindowVisible(window); }
+
+// Presses and releases the mouse on a tool button, as a click does.
+void ClickTool(UiDriver& d, HWND strip, int button) {
+  RECT client;
+  GetClientRect(strip, &client);
+  int x = client.right - 88 + 22 * button + 10, y = (client.bottom - client.top) / 2;
+  d.Send(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  d.Send(strip, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void Select(UiDriver& d, HWND list, int index) { d.Send(list, LB_SETCURSEL, index); }
+
+// A key as the keyboard delivers it: through the dialog's message loop.
+void PostKey(HWND window, unsigned vk) {
+  PostMessageA(window, WM_KEYDOWN, vk, 1);
+  PostMessageA(window, WM_KEYUP, vk, 0xC0000001);
+}
+
+// Starts editing the selected row with F2 and waits for the editor.
+HWND EditWithF2(UiDriver& d, HWND list) {
+  PostKey(list, VK_F2);
+  d.WaitUntil([&] { return Visible(Editor(list)); }, "the editor opens on F2");
+  return Editor(list);
+}
+
+void TypeAndPress(UiDriver& d, HWND editor, const std::string& text, unsigned key) {
+  d.SetEditText(editor, text);
+  PostKey(editor, key);
+  d.WaitUntil([&] { return !Visible(editor); }, "the editor closes on the key");
+}
+
+void PressOk(UiDriver& d, const ListDialog& dialog) {
+  d.Click(d.NeedId(dialog.window, IDOK));
+  d.WaitGone(dialog.window);
+}
+
+// Runs the dialog on listText with script; returns the dialog's list text.
+std::string RunDialog(const std::string& listText, int mode, const UiDriver::Script& script,
+                      INT_PTR expected = IDOK) {
+  CDirListDlg dialog(listText, mode);
+  UiDriver driver(script);
+  INT_PTR result = dialog.DoModal(nullptr);
+  EXPECT_TRUE(driver.Finish());
+  EXPECT_EQ(result, expected);
+  return dialog.ListText();
+}
+
+TEST(DirListDlg, TwoDirectoriesRoundTripUnchanged) {
+  List rows;
+  std::string text = RunDialog("C:\\a;C:\\b", 0, [&](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    rows = Rows(d, dialog.list);
+    d.Expect(d.Text(d.NeedId(dialog.window, IDOK)) == str(3), "OK caption");
+    PressOk(d, dialog);
+  });
+  EXPECT_EQ(rows, (List{"C:\\a", "C:\\b"}));
+  EXPECT_EQ(text, "C:\\a;C:\\b");
+}
+
+TEST(DirListDlg, NewTypeEnterAppendsTheItem) {
+  std::string text = RunDialog("C:\\a;C:\\b", 0, [](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    ClickTool(d, dialog.strip, kToolNew);
+    d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor");
+    d.Expect(Visible(BrowseButton(dialog.list)), "the browse button stands beside the editor");
+    TypeAndPress(d, Editor(dialog.list), "C:\\inc", VK_RETURN);
+    PressOk(d, dialog);
+  });
+  EXPECT_EQ(text, "C:\\a;C:\\b;C:\\inc");
+}
+
+TEST(DirListDlg, EndingAnEditByKey) {
+  struct Case {
+    const char* typed;
+    unsigned key;
+    const char* result;
+  } cases[] = {
+      {"C:\\x", VK_RETURN, "C:\\x;C:\\b"},
+      {"", VK_RETURN, "C:\\b"},           // an empty edit removes the item
+      {"C:\\x", VK_ESCAPE, "C:\\a;C:\\b"},  // Escape keeps the old text
+      {"", VK_ESCAPE, "C:\\a;C:\\b"},
+  };
+  for (const Case& c : cases) {
+    std::string text = RunDialog("C:\\a;C:\\b", 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      Select(d, dialog.list, 0);
+      HWND editor = EditWithF2(d, dialog.list);
+      d.Expect(d.Text(editor) == "C:\\a", "the editor shows the item");
+      TypeAndPress(d, editor, c.typed, c.key);
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << '"' << c.typed << "\" key " << c.key;
+  }
+}
+
+TEST(DirListDlg, NewThenEscapeLeavesNoEmptyItem) {
+  std::string text = RunDialog("C:\\a", 0, [](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    ClickTool(d, dialog.strip, kToolNew);
+    d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor");
+    TypeAndPress(d, Editor(dialog.list), "C:\\typed", VK_ESCAPE);
+    d.Expect(Rows(d, dialog.list) == List{"C:\\a"}, "the new row is gone");
+    PressOk(d, dialog);
+  });
+  EXPECT_EQ(text, "C:\\a");
+}
+
+TEST(DirListDlg, MovesAtTheEndsChangeNothing) {
+  struct Case {
+    int selected, button;
+    const char* result;
+  } cases[] = {
+      {0, kToolMoveUp, "a;b;c"},
+      {2, kToolMoveDown, "a;b;c"},
+      {0, kToolMoveDown, "b;a;c"},
+      {2, kToolMoveUp, "a;c;b"},
+      {1, kToolDelete, "a;c"},
+  };
+  for (const Case& c : cases) {
+    std::string text = RunDialog("a;b;c", 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      Select(d, dialog.list, c.selected);
+      ClickTool(d, dialog.strip, c.button);
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << "row " << c.selected << " button " << c.button;
+  }
+}
+
+TEST(DirListDlg, DeleteKeyRemovesAndCancelKeepsTheOpeningText) {
+  List rows;
+  std::string text = RunDialog("a;b", 0, [&](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    Select(d, dialog.list, 0);
+    PostKey(dialog.list, VK_DELETE);
+    d.WaitUntil([&] { return d.Send(dialog.list, LB_GETCOUNT) == 1; }, "Delete removes the row");
+    rows = Rows(d, dialog.list);
+    d.Click(d.NeedId(dialog.window, IDCANCEL));
+    d.WaitGone(dialog.window);
+  }, IDCANCEL);
+  EXPECT_EQ(rows, List{"b"});
+  EXPECT_EQ(text, "a;b");
+}
+
+TEST(DirListDlg, FileModeBrowsesWithTheFileDialog) {
+  TempDir dir;
+  std::string file = dir.Write("lib\\startup.a", "x");
+  std::string text = RunDialog("", 1, [&](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    ClickTool(d, dialog.strip, kToolNew);
+    d.WaitUntil([&] { return Visible(BrowseButton(dialog.list)); }, "the browse button");
+    HWND editor = Editor(dialog.list), button = BrowseButton(dialog.list);
+    PostMessageA(button, BM_CLICK, 0, 0);
+    d.AnswerFileDialog(file);
+    d.WaitUntil([&] { return d.Text(editor) == file; }, "the chosen file in the editor");
+    d.Expect(Visible(editor), "the edit goes on after browsing");
+    TypeAndPress(d, editor, d.Text(editor), VK_RETURN);
+    PressOk(d, dialog);
+  });
+  EXPECT_EQ(text, file);
+}
+
+BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(w, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr)) {
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The folder chooser of this process, when it is open.
+HWND FindChooser() {
+  HWND found = nullptr;
+  EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Whether a child of window shows text (the chooser's status text and title are statics).
+bool ShowsText(HWND window, const std::string& text) {
+  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (UiDriver::Text(c) == text) return true;
+  }
+  return false;
+}
+
+TEST(DirListDlg, FolderModeStartsAtTheExpandedTextAndWritesTheMacroForm) {
+  TempDir dir;
+  dir.Write("p\\inc\\sub\\keep.h", "");
+  std::string project = dir / "p\\";
+  SetProjectFile((project + "p.uvproj").c_str());
+  std::string text = RunDialog("$PROJ_DIR$inc;C:\\b", 0, [&](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    Select(d, dialog.list, 0);
+    HWND editor = EditWithF2(d, dialog.list);
+    PostMessageA(BrowseButton(dialog.list), BM_CLICK, 0, 0);
+    d.WaitUntil([&] { return FindChooser() != nullptr; }, "the folder chooser");
+    HWND chooser = FindChooser();
+    d.Expect(ShowsText(chooser, "请选择目录:"), "the chooser's title");
+    d.WaitUntil([&] { return ShowsText(chooser, project + "inc"); }, "the chooser starts at " + project + "inc");
+    d.AnswerFolderChooser(project + "inc\\sub");
+    d.WaitUntil([&] { return d.Text(editor) == "$PROJ_DIR$inc\\sub"; }, "the macro form in the editor");
+    TypeAndPress(d, editor, d.Text(editor), VK_RETURN);
+    PressOk(d, dialog);
+  });
+  SetProjectFile(nullptr);
+  EXPECT_EQ(text, "$PROJ_DIR$inc\\sub;C:\\b");
+}
+
+}  // namespace
