@@ -5,6 +5,12 @@
 #include "debug/ValueScanner.h"
 
 const char* const kNoDriverValue = "(),()";
+const char* const kDbgTypeAttr = "DbgType";
+const char* const kSfSimAttr = "sfSIM";
+const char* const kHwSimAttr = "hwSIM";
+const char* const kDrvAttr = "Drv";
+const char* const kSrvOptAttr = "SrvOpt";
+const char* const kSfMemAttr = "SfMem";
 
 namespace {
 

@@ -5,7 +5,18 @@
 // Reading follows the forms loosely as they have always been read: the path group is everything
 // from its "(" up to the next ")", and what follows the group is not looked at. Paths are any length.
 #pragma once
+#include <cstddef>
 #include <string>
+
+// The attributes of IAR_Debug.
+extern const char* const kDbgTypeAttr;  // "DbgType"
+extern const char* const kSfSimAttr;    // "sfSIM"
+extern const char* const kHwSimAttr;    // "hwSIM"
+extern const char* const kDrvAttr;      // "Drv"
+extern const char* const kSrvOptAttr;   // "SrvOpt"
+extern const char* const kSfMemAttr;    // "SfMem"
+// The longest SrvOpt the host's record takes.
+const size_t kMaxServerOptions = 4095;
 
 struct SimOptions {
   int runToMain = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdline/Device.h"
+#include "debug/DebugValues.h"
 #include "debug/MemoryMap.h"
 #include "debug/ValueScanner.h"
 
@@ -159,3 +161,41 @@ std::string ProjectRelativeChoice(const std::string& projectFile, const std::str
 int BigEndianFlag(const std::string& endianMode) { return SameNoCase(endianMode, "big") ? 1 : 0; }
 
 std::string BoundedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+std::string SimulatorLibraryPath(const std::string& folder, const DeviceRecord* device) {
+  return folder + (IsCortexM3Device(device) ? "SarmCM3.dll" : "SArm.dll");
+}
+
+namespace {
+
+void CopyCut(const std::string& text, char* field, size_t size) {
+  size_t length = text.size() < size - 1 ? text.size() : size - 1;
+  memcpy(field, text.data(), length);
+  field[length] = 0;
+}
+
+}  // namespace
+
+void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block) {
+  memset(block, 0, sizeof *block);
+  CopyCut(in.driverPath, block->driverPath, sizeof block->driverPath);
+  CopyCut(in.options, block->driverOptions, sizeof block->driverOptions);
+  block->hostWindow = in.hostWindow;
+  block->device = in.device;
+  block->configFile = in.configFile.c_str();
+  block->bigEndian = in.bigEndian;
+}
+
+std::string XdiOptionsOut(const XdiConfigBlock& block) {
+  std::string text = BoundedText(block.driverOptions, sizeof block.driverOptions);
+  if (text.size() > kMaxServerOptions) text.resize(kMaxServerOptions);
+  return text;
+}
+
+std::string RunXdi(void* symbol, int type, int mode, const XdiInputs& in) {
+  ConfigXdiFunction configure = reinterpret_cast<ConfigXdiFunction>(symbol);
+  XdiConfigBlock block;
+  FillXdiBlock(in, &block);
+  if (configure) configure(type, mode, &block);
+  return XdiOptionsOut(block);
+}

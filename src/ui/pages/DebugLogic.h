@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "debug/DriverRegistry.h"
+#include "debug/XdiConfigBlock.h"
 #include "project/HostInterface.h"
 
 // ---- the storage list (the simulator memory map) ----
@@ -75,6 +76,31 @@ struct DriverListChoice {
 // marked and the first entry gives path, type and number. With no entries: nothing marked, no path,
 // the chosen type and number unchanged.
 DriverListChoice ChooseDriver(const std::vector<DriverEntry>& entries, int chosenType, int chosenNumber);
+
+// ---- ConfigXDI ----
+
+// What the page hands a simulator library's ConfigXDI.
+struct XdiInputs {
+  std::string driverPath;  // the marked row's path
+  std::string options;     // the current SrvOpt
+  HostWindow hostWindow = nullptr;
+  const DeviceRecord* device = nullptr;
+  std::string configFile;  // PerConfigurationFile
+  int bigEndian = 0;
+};
+
+// The simulator library for the device: folder + "SarmCM3.dll" for a Cortex-M3, else "SArm.dll".
+std::string SimulatorLibraryPath(const std::string& folder, const DeviceRecord* device);
+
+// Fills block from in: the path and the options cut to their fields, each with its terminator; the
+// configuration file points into in.configFile, which must outlive the block.
+void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block);
+// The options the library left in the block, read up to the first zero byte or the field's end and
+// cut to the kMaxServerOptions characters SrvOpt holds.
+std::string XdiOptionsOut(const XdiConfigBlock& block);
+// Fills a block, calls the ConfigXDI export at symbol (when not null) with type and mode, and
+// returns the new SrvOpt.
+std::string RunXdi(void* symbol, int type, int mode, const XdiInputs& in);
 
 // ---- composed texts ----
 
