@@ -10,6 +10,24 @@
 
 namespace {
 
+// ConfigXDI stand-ins of the tests: what each does with the block.
+XdiConfigBlock g_seen;
+int g_seenType = -1, g_seenMode = -1;
+int OSTREVIN_CDECL Record(int32_t type, int32_t mode, XdiConfigBlock* block) {
+  g_seen = *block;
+  g_seenType = type;
+  g_seenMode = mode;
+  return 1;
+}
+int OSTREVIN_CDECL FillAll(int32_t, int32_t, XdiConfigBlock* block) {
+  memset(block->driverOptions, 'x', sizeof block->driverOptions);
+  return 1;
+}
+int OSTREVIN_CDECL WriteShort(int32_t, int32_t, XdiConfigBlock* block) {
+  strcpy(block->driverOptions, "-speed 100");
+  return 0;
+}
+
 TEST(DebugLogic, HexInput) {
   struct Case {
     const char* text;
@@ -167,6 +185,59 @@ TEST(DebugLogic, EndianFlagAndBoundedText) {
   EXPECT_EQ(std::string(8, 'x'), BoundedText(field, sizeof field));
   field[3] = 0;
   EXPECT_EQ("xxx", BoundedText(field, sizeof field));
+}
+
+TEST(DebugLogic, ConfigXdiBlockAndTheOptionsItLeaves) {
+  XdiInputs in;
+  in.driverPath = "C:\\d\\jtag.dll";
+  in.options = "-speed 4000";
+  in.configFile = "C:\\p\\demoDebug.prj";
+  in.bigEndian = 1;
+  in.hostWindow = reinterpret_cast<HostWindow>(0x1234);
+  EXPECT_EQ("-speed 4000", RunXdi(reinterpret_cast<void*>(&Record), 1, 0, in));
+  EXPECT_STREQ("C:\\d\\jtag.dll", g_seen.driverPath);
+  EXPECT_STREQ("-speed 4000", g_seen.driverOptions);
+  EXPECT_STREQ("C:\\p\\demoDebug.prj", g_seen.configFile);
+  EXPECT_EQ(1, g_seen.bigEndian);
+  EXPECT_EQ(reinterpret_cast<HostWindow>(0x1234), g_seen.hostWindow);
+  EXPECT_EQ(1, g_seenType);
+  EXPECT_EQ(0, g_seenMode);
+
+  struct Case {
+    const char* what;
+    void* function;
+    std::string options, result;
+  } const cases[] = {
+      {"no terminator", reinterpret_cast<void*>(&FillAll), "old", std::string(4095, 'x')},
+      {"a short text", reinterpret_cast<void*>(&WriteShort), std::string(5000, 'o'), "-speed 100"},
+      {"no ConfigXDI", nullptr, "kept", "kept"},
+      {"no ConfigXDI, options too long", nullptr, std::string(5000, 'o'), std::string(4095, 'o')},
+  };
+  for (const Case& c : cases) {
+    in.options = c.options;
+    EXPECT_EQ(c.result, RunXdi(c.function, 0, 1, in)) << c.what;
+  }
+
+  // Texts beyond their fields are cut, each with its terminator.
+  in.driverPath = std::string(400, 'd');
+  in.options = std::string(5000, 'o');
+  XdiConfigBlock block;
+  FillXdiBlock(in, &block);
+  EXPECT_EQ(std::string(259, 'd'), BoundedText(block.driverPath, sizeof block.driverPath));
+  EXPECT_EQ(0, block.driverPath[259]);
+  EXPECT_EQ(std::string(4095, 'o'), BoundedText(block.driverOptions, sizeof block.driverOptions));
+  EXPECT_EQ(0, block.driverOptions[4095]);
+}
+
+TEST(DebugLogic, SimulatorLibraryByTheDeviceCore) {
+  const char* m3[] = {"CPU=CPUTYPE(Cortex-M3) CLOCK(72000000)", nullptr};
+  const char* arm7[] = {"CPU=CPUTYPE(ARM7TDMI)", nullptr};
+  DeviceRecord cortex = {}, older = {};
+  cortex.properties = m3;
+  older.properties = arm7;
+  EXPECT_EQ("C:\\sim\\SarmCM3.dll", SimulatorLibraryPath("C:\\sim\\", &cortex));
+  EXPECT_EQ("C:\\sim\\SArm.dll", SimulatorLibraryPath("C:\\sim\\", &older));
+  EXPECT_EQ("C:\\sim\\SArm.dll", SimulatorLibraryPath("C:\\sim\\", nullptr));
 }
 
 }  // namespace
