@@ -80,6 +80,10 @@ TEST(DebugLogic, CellCommits) {
       {kColStart, "xyz", kCellBadNumber, "(0,0x20000000,0x00008000,c:\\Data.bin,1)"},
       {kColFile, "C:\\DATA.BIN", kCellUnchanged, "(0,0x20000000,0x00008000,c:\\Data.bin,1)"},
       {kColFile, "d:\\other.bin", kCellStored, "(0,0x20000000,0x00008000,d:\\other.bin,1)"},
+      // Names SfMem cannot carry keep the stored one.
+      {kColFile, "d:\\data(1).bin", kCellUnchanged, "(0,0x20000000,0x00008000,c:\\Data.bin,1)"},
+      {kColFile, "d:\\a,b.bin", kCellUnchanged, "(0,0x20000000,0x00008000,c:\\Data.bin,1)"},
+      {kColFile, "", kCellUnchanged, "(0,0x20000000,0x00008000,c:\\Data.bin,1)"},
   };
   for (const Case& c : cases) {
     StorageModel m;

@@ -253,6 +253,25 @@ TEST_F(DebugPageTest, TypeAndDownloadCellsChooseFromTheirLists) {
   EXPECT_EQ(Value("SfMem"), "(1,0x00000000,0x00080000,c:\\Data.bin,0)");
 }
 
+TEST_F(DebugPageTest, LoadFileCellTakesTheFileChosenInTheDialog) {
+  debug->SetAttribute("SfMem", "(0,0x00000000,0x00080000,c:\\Data.bin,1)");
+  const std::string image = dir.Write("image.bin", "\x01");
+  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+    HWND list = d.NeedId(page, kStorageList);
+    // Posted: the file dialog runs inside the notification.
+    NMITEMACTIVATE n = {};
+    n.hdr.hwndFrom = list;
+    n.hdr.idFrom = kStorageList;
+    n.hdr.code = NM_DBLCLK;
+    n.ptAction = CellCentre(d, list, 0, 3);
+    PostMessageA(GetParent(list), WM_NOTIFY, kStorageList, reinterpret_cast<LPARAM>(&n));
+    d.AnswerFileDialog(image);
+    d.WaitUntil([&] { return CellText(d, list, 0, 3) == image; }, "the chosen file in the cell");
+    Close(d, sheet, kSheetOk);
+  });
+  EXPECT_EQ(Value("SfMem"), "(0,0x00000000,0x00080000," + image + ",1)");
+}
+
 TEST_F(DebugPageTest, The33rdRegionIsRefusedWhileAHandWrittenMapOf40ShowsAll) {
   debug->SetAttribute("SfMem", Groups(31).c_str());
   std::string refusal;

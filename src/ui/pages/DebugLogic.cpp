@@ -101,6 +101,8 @@ CellCommit StorageModel::Commit(int row, int column, const std::string& text) {
       break;
     }
     case kColFile:
+      // SfMem cannot hold an empty name or one with "," or ")": the region would be lost on reading.
+      if (text.empty() || text.find_first_of(",)") != std::string::npos) return kCellUnchanged;
       if (!SameNoCase(text, BoundedText(r.file, sizeof r.file))) {
         size_t length = text.size() < sizeof r.file - 1 ? text.size() : sizeof r.file - 1;
         memset(r.file, 0, sizeof r.file);

@@ -50,7 +50,8 @@ class StorageModel {
   bool Delete(int row);
   // Puts an in-place editor's text into a cell: Type "ROM" -> 0 else 1; Start/Size hexadecimal
   // (kCellBadNumber leaves the record as it was); Load File stored (at most 259 characters) when it
-  // differs case-insensitively; Download "Yes" -> 1 else 0. kCellStored when the record changed.
+  // differs case-insensitively, refused when empty or holding "," or ")", which SfMem cannot carry;
+  // Download "Yes" -> 1 else 0. kCellStored when the record changed.
   CellCommit Commit(int row, int column, const std::string& text);
 
  private:
