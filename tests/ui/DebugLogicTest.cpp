@@ -48,6 +48,19 @@ TEST(DebugLogic, HexInput) {
   EXPECT_EQ("0xabcdef12", HexCellText(0xABCDEF12));
 }
 
+TEST(DebugLogic, StorageColumnsFitTheirCaptionsAndKeepTheListWidth) {
+  struct Case {
+    int captions[kStorageColumns];
+    std::vector<int> widths;
+  } const cases[] = {
+      {{30, 60, 30, 60, 50}, {50, 80, 60, 230, 70}},    // every caption fits
+      {{30, 95, 30, 60, 82}, {50, 95, 60, 203, 82}},    // two wider: Load File pays
+      {{30, 60, 30, 300, 50}, {50, 80, 60, 230, 70}},   // Load File keeps its width
+      {{200, 200, 200, 60, 200}, {200, 200, 200, 100, 200}},  // Load File down to its minimum
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.widths, StorageColumnWidths(c.captions));
+}
+
 TEST(DebugLogic, StorageRowsShowTheRecords) {
   StorageModel m;
   m.Load("(0,0x00000000,0x00080000,c:\\Data.bin,1)(1,0x20000000,0x00008000,d.bin,0)(1,0x0,0x0,e,5)");

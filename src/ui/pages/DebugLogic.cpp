@@ -11,6 +11,22 @@
 const StorageColumnInfo kStorageColumnInfo[kStorageColumns] = {
     {"Type", 50}, {"Start Address", 80}, {"Size", 60}, {"Load File", 230}, {"Download?", 70}};
 
+std::vector<int> StorageColumnWidths(const int captionWidths[kStorageColumns]) {
+  std::vector<int> widths;
+  int taken = 0;
+  for (int c = 0; c < kStorageColumns; ++c) {
+    int w = kStorageColumnInfo[c].width;
+    if (c != kColFile && captionWidths[c] > w) {
+      taken += captionWidths[c] - w;
+      w = captionWidths[c];
+    }
+    widths.push_back(w);
+  }
+  int file = widths[kColFile] - taken;
+  widths[kColFile] = file > kMinLoadFileWidth ? file : kMinLoadFileWidth;
+  return widths;
+}
+
 const char* const kNotReadySuffix = "\t\tis not ready! ";
 const char* const kScriptFilter =
     "Initialization Script (*.init; *.ini)|*.init;*.ini|H-Jtag Init Script (*.hfc)|*.hfc|All Files (*.*)|*.*||";

@@ -19,6 +19,11 @@ struct StorageColumnInfo {
   int width;  // pixels
 };
 extern const StorageColumnInfo kStorageColumnInfo[kStorageColumns];
+// The column widths for captions of the given widths (pixels): each column its own width or its
+// caption's, whichever is wider; Load File gives up what the others took beyond their widths, down
+// to kMinLoadFileWidth, so that the list keeps its width where it can.
+const int kMinLoadFileWidth = 100;
+std::vector<int> StorageColumnWidths(const int captionWidths[kStorageColumns]);
 
 // Regions the ADD command allows; a hand-written SfMem may hold more and all of them are shown.
 const int kMaxAddedRegions = 32;

@@ -11,7 +11,8 @@ namespace {
 
 const char* const kTooManyRegions = "Too much definitions of storage, please merge them!";
 const char* const kWrongNumber = "Wrong Number Input!";
-const int kComboDropRows = 4;  // the drop-down list's height in cell heights, beyond the cell itself
+const int kComboDropRows = 4;
+const int kCaptionPadding = 14;  // the header's margins around a caption  // the drop-down list's height in cell heights, beyond the cell itself
 
 }  // namespace
 
@@ -25,12 +26,18 @@ void CStorageListCtrl::Attach(HWND listView, Events* events) {
   if (!list_) return;
   SendMessageA(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT,
                LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+  int captionWidths[kStorageColumns];
+  for (int c = 0; c < kStorageColumns; ++c)
+    captionWidths[c] = static_cast<int>(SendMessageA(list_, LVM_GETSTRINGWIDTHA, 0,
+                                                     reinterpret_cast<LPARAM>(kStorageColumnInfo[c].caption))) +
+                       kCaptionPadding;
+  const std::vector<int> widths = StorageColumnWidths(captionWidths);
   for (int c = 0; c < kStorageColumns; ++c) {
     LVCOLUMNA column = {};
     column.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.fmt = LVCFMT_CENTER;
     column.pszText = const_cast<char*>(kStorageColumnInfo[c].caption);
-    column.cx = kStorageColumnInfo[c].width;
+    column.cx = widths[static_cast<size_t>(c)];
     column.iSubItem = c;
     SendMessageA(list_, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
   }

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <vector>
+
 #include "ui/controls/InPlaceEdit.h"
 #include "ui/pages/DebugLogic.h"
 
