@@ -382,6 +382,24 @@ TEST_F(DebugPageTest, ALibraryThatDoesNotLoadIsShownNotReadyAndStaysSelectable) 
   EXPECT_EQ(Value("Drv"), "(JDI 4),(" + failing + ")");
 }
 
+TEST_F(DebugPageTest, SelectingADriverRowFromTheKeyboardChoosesIt) {
+  const std::string rdi = Driver("RdiDriver"), agdi = Driver("AgdiDriver");
+  RegisterDriver(0, "0", rdi);
+  RegisterDriver(2, "5", agdi);
+  debug->SetAttribute("DbgType", "1");
+  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+    HWND list = d.NeedId(page, kDriverList);
+    d.Expect(d.Text(d.NeedId(page, kDriverPath)) == rdi, "the first driver chosen at first");
+    LVITEMA state = {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    d.Send(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+    d.Expect(d.Text(d.NeedId(page, kDriverPath)) == agdi, "the selected row chosen");
+    Close(d, sheet, kSheetOk);
+  });
+  EXPECT_EQ(Value("Drv"), "(AGDI 5),(" + agdi + ")");
+}
+
 TEST_F(DebugPageTest, ConfigXdiRoundTripsTheServerOptions) {
   const std::string jdi = Driver("JdiDriver");
   RegisterDriver(1, "3", jdi);

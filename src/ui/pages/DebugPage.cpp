@@ -163,6 +163,14 @@ bool CDebugSimPage::OnNotify(int, NMHDR* header, LRESULT& result) {
   return true;
 }
 
+bool CDebugSimPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // The menu key or Shift+F10 in the list; a right-click arrives as NM_RCLICK.
+  if (message != WM_CONTEXTMENU || reinterpret_cast<HWND>(wParam) != storage_.hwnd() || lParam != -1) return false;
+  storage_.KeyboardMenu();
+  result = 0;
+  return true;
+}
+
 // ---- the hardware panel ----
 
 bool CDebugHwPage::OnInit() {
@@ -206,9 +214,11 @@ void CDebugHwPage::FillDriverList(const std::vector<DriverEntry>* enumerated) {
   if (enumerated) entries = *enumerated;
   else Drivers().EnumerateDrivers(&entries);
   if (entries.empty()) return;
+  filling_ = true;
   SendMessageA(drivers_.hwnd(), WM_SETREDRAW, FALSE, 0);
   for (const DriverEntry& e : entries) drivers_.AddRow({DriverRowTypeText(e.type), e.path}, e.number);
   SendMessageA(drivers_.hwnd(), WM_SETREDRAW, TRUE, 0);
+  filling_ = false;
   DriverListChoice choice = ChooseDriver(entries, driverType_, driverNumber_);
   drivers_.SetMarked(choice.marked);
   driverPath_ = choice.path;
@@ -324,6 +334,13 @@ bool CDebugHwPage::OnCommand(int code, int id, HWND) {
 
 bool CDebugHwPage::OnNotify(int, NMHDR* header, LRESULT& result) {
   if (header->hwndFrom != drivers_.hwnd()) return false;
+  if (header->code == LVN_ITEMCHANGED) {
+    // Selecting a row from the keyboard chooses it as a click does.
+    const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    bool selected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
+    if (!filling_ && selected && change->iItem != drivers_.Marked()) RowClicked(change->iItem);
+    return false;
+  }
   if (header->code != NM_CLICK && header->code != NM_DBLCLK) return false;
   const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   int row = click->iItem >= 0 ? click->iItem : drivers_.RowAt(click->ptAction);

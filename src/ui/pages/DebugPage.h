@@ -58,6 +58,7 @@ class CDebugSimPage : public CDebugPanel, private CStorageListCtrl::Events {
   bool OnInit() override;
   bool OnCommand(int code, int id, HWND control) override;
   bool OnNotify(int id, NMHDR* header, LRESULT& result) override;
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void ShownOrHidden() override;
 
  private:

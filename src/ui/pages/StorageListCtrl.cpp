@@ -138,6 +138,20 @@ bool CStorageListCtrl::OnNotify(NMHDR* header) {
   }
 }
 
+void CStorageListCtrl::KeyboardMenu() {
+  CloseEditors();
+  int row = CListView(list_).Selected();
+  POINT point = {4, 4};
+  if (row >= 0) {
+    RECT r = CellRect(row, 0);
+    point = POINT{r.left + 4, r.bottom};
+  }
+  row_ = row;
+  column_ = row >= 0 ? 0 : -1;
+  ClientToScreen(list_, &point);
+  ContextMenu(point);
+}
+
 void CStorageListCtrl::ContextMenu(POINT screen) {
   HMENU menu = CreatePopupMenu();
   if (!menu) return;

@@ -42,6 +42,9 @@ class CStorageListCtrl {
 
   // The list's WM_NOTIFY, forwarded by its dialog; true when handled.
   bool OnNotify(NMHDR* header);
+  // WM_CONTEXTMENU of the list from the keyboard (a mouse click comes as NM_RCLICK): the menu at
+  // the selected row, or at the list's corner.
+  void KeyboardMenu();
   // ADD: appends the default region, or shows "Too much definitions of storage, please merge
   // them!" at 32 rows or more.
   void Add();
