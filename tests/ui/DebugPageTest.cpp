@@ -340,15 +340,20 @@ TEST_F(DebugPageTest, DeletingTheLastDriverWritesNoDriver) {
 }
 
 TEST_F(DebugPageTest, AddRegistersDriversAndRefusesALibraryWithoutTheEntryNames) {
-  const std::string plain = Driver("PlainLibrary"), agdi = Driver("AgdiDriver");
+  const std::string plain = Driver("PlainLibrary"), failing = Driver("FailingDriver"), agdi = Driver("AgdiDriver");
   debug->SetAttribute("DbgType", "1");
-  std::string refusal;
+  std::string refusal, failingRefusal;
   EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kDriverList);
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(plain);
     refusal = d.AnswerMessageBox(kOkButton);
     d.Expect(Rows(d, list) == 0, "nothing registered for the plain library");
+    // A library whose start-up fails cannot tell its kind either.
+    d.Click(d.NeedId(page, kAdd));
+    d.AnswerFileDialog(failing);
+    failingRefusal = d.AnswerMessageBox(kOkButton);
+    d.Expect(Rows(d, list) == 0, "nothing registered for the failing library");
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(agdi);
     d.WaitUntil([&] { return Rows(d, list) == 1; }, "the AGDI driver listed");
@@ -357,6 +362,7 @@ TEST_F(DebugPageTest, AddRegistersDriversAndRefusesALibraryWithoutTheEntryNames)
     Close(d, sheet, kSheetCancel);
   });
   EXPECT_EQ(refusal, "Not a valid driver dll");
+  EXPECT_EQ(failingRefusal, "Not a valid driver dll");
   EXPECT_EQ(ListValues(2), "0=" + agdi + ";");
   EXPECT_EQ(ListValues(0) + ListValues(1), "");
   EXPECT_EQ(Value("Drv"), "(),()");  // the list changed, not the section

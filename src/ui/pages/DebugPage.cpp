@@ -393,6 +393,7 @@ void CDebugPage::ShowPanel(bool hardware) {
 }
 
 void CDebugPage::SaveDbgType() {
+  if (!hwnd()) return;  // never opened: the radios hold nothing to store
   bool hardware = CButton(Item(IDC_DEBUG_HW_RADIO).hwnd).GetCheck() == 1;
   state_.Set(kDbgTypeAttr, hardware ? "1" : "0");
 }
