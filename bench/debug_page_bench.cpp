@@ -143,10 +143,11 @@ int main(int argc, char** argv) {
   const auto saved = ReadList();
   struct Case {
     int regions, drivers;
-  } const cases[] = {{2, 2}, {40, 50}};
+  } const cases[] = {{2, 2}, {40, 2}, {2, 50}, {40, 50}};
+  const int kCases = sizeof cases / sizeof cases[0];
   printf("regions drivers panel  median ms  (min..max of %d runs)\n", runs);
-  double medians[2][2] = {};
-  for (int c = 0; c < 2; ++c) {
+  double medians[kCases][2] = {};
+  for (int c = 0; c < kCases; ++c) {
     std::vector<std::pair<std::string, std::string>> list;
     for (int d = 0; d < cases[c].drivers; ++d) list.emplace_back(std::to_string(d), driver);
     WriteList(list);
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
   }
   WriteList(saved);
   for (int panel = 0; panel < 2; ++panel)
-    printf("ratio %s: %.2f\n", panel ? "hw" : "sim", medians[1][panel] / medians[0][panel]);
+    printf("ratio %s, 40 regions and 50 drivers to 2 and 2: %.2f\n", panel ? "hw" : "sim",
+           medians[kCases - 1][panel] / medians[0][panel]);
   return 0;
 }

@@ -76,7 +76,7 @@ bool CDebugPanel::Create(HWND page, HWND frame, int templateId) {
 void CDebugPanel::Show(bool visible) {
   if (!hwnd()) return;
   ShowWindow(hwnd(), visible ? SW_SHOW : SW_HIDE);
-  ShownOrHidden();
+  ShownOrHidden(visible);
 }
 
 std::string CDebugPanel::BrowseScript(const std::string& current) {
@@ -106,9 +106,10 @@ void CDebugSimPage::ShowValues() {
   filling_ = false;
 }
 
-void CDebugSimPage::ShownOrHidden() {
+// The list is read afresh whenever the panel shows; a hidden panel's list is read when it shows.
+void CDebugSimPage::ShownOrHidden(bool visible) {
   storage_.CloseEditors();
-  storage_.Reload(state_.Get(kSfMemAttr));
+  if (visible) storage_.Reload(state_.Get(kSfMemAttr));
 }
 
 void CDebugSimPage::SaveSfSim() {

@@ -41,7 +41,7 @@ class CDebugPanel : public CDialog {
 
  protected:
   // After the panel was shown or hidden.
-  virtual void ShownOrHidden() {}
+  virtual void ShownOrHidden(bool /*visible*/) {}
   // The project-relative form of a chosen script, from a file dialog over the script filter.
   std::string BrowseScript(const std::string& current);
   void EditScriptInHost(const std::string& script);
@@ -59,7 +59,7 @@ class CDebugSimPage : public CDebugPanel, private CStorageListCtrl::Events {
   bool OnCommand(int code, int id, HWND control) override;
   bool OnNotify(int id, NMHDR* header, LRESULT& result) override;
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-  void ShownOrHidden() override;
+  void ShownOrHidden(bool visible) override;
 
  private:
   void StorageEdited(bool recordsChanged) override;

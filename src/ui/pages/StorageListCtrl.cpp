@@ -12,7 +12,13 @@ namespace {
 const char* const kTooManyRegions = "Too much definitions of storage, please merge them!";
 const char* const kWrongNumber = "Wrong Number Input!";
 const int kComboDropRows = 4;
-const int kCaptionPadding = 14;  // the header's margins around a caption  // the drop-down list's height in cell heights, beyond the cell itself
+const int kCaptionPadding = 14;  // the header's margins around a caption
+// LVM_SETITEMSTATE over every row: nothing selected or focused.
+const LVITEMA kNotSelected = [] {
+  LVITEMA item = {};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  return item;
+}();  // the drop-down list's height in cell heights, beyond the cell itself
 
 }  // namespace
 
@@ -53,22 +59,24 @@ void CStorageListCtrl::Reload(const char* sfMem) {
   model_.Load(sfMem);
   row_ = column_ = -1;
   if (!list_) return;
-  SendMessageA(list_, WM_SETREDRAW, FALSE, 0);
-  CListView(list_).DeleteAll();
-  for (int row = 0; row < model_.Count(); ++row) AddRow(row);
-  SendMessageA(list_, WM_SETREDRAW, TRUE, 0);
+  // The rows are the model's: the list asks for their texts as it draws them.
+  SendMessageA(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&kNotSelected));
+  SendMessageA(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(model_.Count()), 0);
   InvalidateRect(list_, nullptr, TRUE);
 }
 
-void CStorageListCtrl::AddRow(int row) {
-  CListView view(list_);
-  view.InsertItem(row, model_.CellText(row, 0));
-  for (int c = 1; c < kStorageColumns; ++c) view.SetItemText(row, c, model_.CellText(row, c));
-}
+void CStorageListCtrl::ShowRow(int row) { SendMessageA(list_, LVM_REDRAWITEMS, row, row); }
 
-void CStorageListCtrl::ShowRow(int row) {
-  CListView view(list_);
-  for (int c = 0; c < kStorageColumns; ++c) view.SetItemText(row, c, model_.CellText(row, c));
+bool CStorageListCtrl::GiveText(NMLVDISPINFOA* info) const {
+  LVITEMA& item = info->item;
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return true;
+  std::string text;
+  if (item.iItem >= 0 && item.iItem < model_.Count() && item.iSubItem >= 0 && item.iSubItem < kStorageColumns)
+    text = model_.CellText(item.iItem, item.iSubItem);
+  size_t length = text.size() < static_cast<size_t>(item.cchTextMax) - 1 ? text.size() : item.cchTextMax - 1;
+  text.copy(item.pszText, length);
+  item.pszText[length] = 0;
+  return true;
 }
 
 bool CStorageListCtrl::CellAt(POINT point, int* row, int* column) const {
@@ -93,6 +101,8 @@ RECT CStorageListCtrl::CellRect(int row, int column) const {
 bool CStorageListCtrl::OnNotify(NMHDR* header) {
   if (!list_ || header->hwndFrom != list_) return false;
   switch (header->code) {
+    case LVN_GETDISPINFOA:
+      return GiveText(reinterpret_cast<NMLVDISPINFOA*>(header));
     case NM_CLICK: {
       // A click elsewhere closes the editors (committing them).
       const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
@@ -172,17 +182,14 @@ void CStorageListCtrl::OpenEditor(int row, int column) {
   }
   if (column == kColFile) {
     std::string chosen;
-    if (ChooseFile(GetParent(list_), &chosen)) {
-      CListView(list_).SetItemText(row, column, chosen);
-      Commit(row, column, chosen);
-    }
+    if (ChooseFile(GetParent(list_), &chosen)) Commit(row, column, chosen);
     return;
   }
   if (!edit_.Create(list_)) return;
   SendMessageA(edit_.hwnd(), EM_LIMITTEXT, kStorageEditLimit, 0);
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(list_, WM_GETFONT, 0, 0));
   editOpen_ = true;
-  edit_.Open(CellRect(row, column), font, CListView(list_).ItemText(row, column));
+  edit_.Open(CellRect(row, column), font, model_.CellText(row, column));
 }
 
 void CStorageListCtrl::OpenCombo(int row, int column) {
@@ -196,7 +203,7 @@ void CStorageListCtrl::OpenCombo(int row, int column) {
   }
   CComboBox combo(combo_);
   combo.Clear();
-  const std::string current = CListView(list_).ItemText(row, column);
+  const std::string current = model_.CellText(row, column);
   for (const std::string& choice : CellChoices(column)) {
     int index = combo.Add(choice);
     if (choice == current) combo.SetCurSel(index);
@@ -218,7 +225,6 @@ void CStorageListCtrl::CommitEdit() {
   editOpen_ = false;  // first: the message box below takes the focus from the editor
   std::string text = edit_.Text();
   edit_.Hide();
-  CListView(list_).SetItemText(row_, column_, text);
   Commit(row_, column_, text);
 }
 
@@ -227,22 +233,17 @@ void CStorageListCtrl::CommitCombo() {
   comboOpen_ = false;
   CComboBox combo(combo_);
   int selected = combo.GetCurSel();
-  std::string text = selected >= 0 ? combo.ItemText(selected) : CListView(list_).ItemText(row_, column_);
+  std::string text = selected >= 0 ? combo.ItemText(selected) : model_.CellText(row_, column_);
   SendMessageA(combo_, CB_SHOWDROPDOWN, FALSE, 0);
   ShowWindow(combo_, SW_HIDE);
-  CListView(list_).SetItemText(row_, column_, text);
   Commit(row_, column_, text);
 }
 
 void CStorageListCtrl::Commit(int row, int column, const std::string& text) {
   CellCommit result = model_.Commit(row, column, text);
-  if (result == kCellBadNumber) {
-    ShowMessage(kWrongNumber, MB_OK);
-    const MemoryRegion& r = model_.Region(row);
-    CListView(list_).SetItemText(row, column, HexCellText(column == kColStart ? r.start : r.size));
-  } else if (row >= 0 && row < model_.Count()) {
-    ShowRow(row);
-  }
+  if (result == kCellBadNumber) ShowMessage(kWrongNumber, MB_OK);
+  // The cell shows the record again: the stored value, or the old one after a refusal.
+  if (row >= 0 && row < model_.Count()) ShowRow(row);
   Edited(result == kCellStored);
 }
 
@@ -252,7 +253,7 @@ void CStorageListCtrl::Add() {
     ShowMessage(kTooManyRegions, MB_OK);
     return;
   }
-  AddRow(model_.Count() - 1);
+  SendMessageA(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(model_.Count()), LVSICF_NOSCROLL);
   Edited(true);
 }
 
@@ -260,7 +261,9 @@ void CStorageListCtrl::DeleteSelected() {
   CloseEditors();
   int row = CListView(list_).Selected();
   if (model_.Delete(row)) {
-    CListView(list_).DeleteItem(row);
+    SendMessageA(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&kNotSelected));
+    SendMessageA(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(model_.Count()), LVSICF_NOSCROLL);
+    InvalidateRect(list_, nullptr, TRUE);
     row_ = column_ = -1;
   }
   Edited(row >= 0);

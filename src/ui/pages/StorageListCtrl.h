@@ -1,5 +1,6 @@
 // CStorageListCtrl: the simulator memory map of the debug page as a report list (grid lines, full-row
-// selection, five centred columns) over the list view of the panel's template. A double-click opens
+// selection, five centred columns) over the list view of the panel's template, which holds no texts
+// of its own (LVS_OWNERDATA): it draws the records of the model, so a reload is one count. A double-click opens
 // an in-place editor on the cell (a drop-down list for Type and Download?, an edit box for Start
 // Address and Size, the file dialog for Load File) or, outside any cell, adds a region; a
 // right-click offers ADD and DELETE, whose commands go to the panel (IDM_STORAGE_ADD,
@@ -56,8 +57,8 @@ class CStorageListCtrl {
  private:
   static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                    DWORD_PTR self);
-  void AddRow(int row);
   void ShowRow(int row);
+  bool GiveText(NMLVDISPINFOA* info) const;
   bool CellAt(POINT point, int* row, int* column) const;
   RECT CellRect(int row, int column) const;
   void OpenEditor(int row, int column);
