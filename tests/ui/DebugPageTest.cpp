@@ -23,7 +23,7 @@ const int kSimRadio = 1024, kHwRadio = 1025;
 const int kSimRunToMain = 1135, kSimScript = 1137, kStorageList = 1050;
 const int kHwDownload = 1012, kDriverPath = 1017, kDriverList = 1142;
 const int kAdd = 1020, kDelete = 1021, kConfigure = 1022;
-const int kMenuAdd = 0x8101;
+const int kMenuAdd = 0x8101, kMenuDelete = 0x8102;
 // The stand-in's options dialog.
 const int kXdiOptions = 1001, kXdiDriver = 1002, kXdiConfig = 1003;
 
@@ -300,6 +300,35 @@ TEST_F(DebugPageTest, The33rdRegionIsRefusedWhileAHandWrittenMapOf40ShowsAll) {
     Close(d, sheet, kSheetOk);
   });
   EXPECT_EQ(Value("SfMem"), forty);
+}
+
+TEST_F(DebugPageTest, DeleteRemovesTheSelectedRegionOnly) {
+  debug->SetAttribute("SfMem", Groups(3).c_str());
+  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+    HWND list = d.NeedId(page, kStorageList);
+    HWND panel = GetParent(list);
+    d.Send(panel, WM_COMMAND, MAKEWPARAM(kMenuDelete, 0), 0);
+    d.Expect(Rows(d, list) == 3, "no selection, nothing deleted");
+    LVITEMA state = {};
+    state.stateMask = LVIS_SELECTED;
+    state.state = LVIS_SELECTED;
+    d.Send(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+    d.Send(panel, WM_COMMAND, MAKEWPARAM(kMenuDelete, 0), 0);
+    d.Expect(Rows(d, list) == 2 && CellText(d, list, 1, 3) == "c:\\m2.bin", "the middle region deleted");
+    // The Delete key in the list does the same.
+    d.Send(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+    NMLVKEYDOWN key = {};
+    key.hdr.hwndFrom = list;
+    key.hdr.idFrom = kStorageList;
+    key.hdr.code = LVN_KEYDOWN;
+    key.wVKey = VK_DELETE;
+    d.Send(panel, WM_NOTIFY, kStorageList, reinterpret_cast<LPARAM>(&key));
+    d.Expect(Rows(d, list) == 1 && CellText(d, list, 0, 3) == "c:\\m2.bin", "the first region deleted");
+    Close(d, sheet, kSheetOk);
+  });
+  char group[64];
+  snprintf(group, sizeof group, "(1,0x%08X,0x00000100,c:\\m2.bin,0)", 0x20000200);
+  EXPECT_EQ(Value("SfMem"), group);
 }
 
 TEST_F(DebugPageTest, BadValuesOpenThePageAndReachNothingOnCancel) {
