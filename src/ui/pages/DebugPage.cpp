@@ -192,8 +192,8 @@ bool CDebugHwPage::OnInit() {
       driverNumber_ = choice.number;
       if (!PathExists(driverPath_)) driverPath_.clear();
     }
-    ShowValues();
   }
+  ShowValues();
   FillDriverList(enumerated ? &entries : nullptr);
   return false;
 }
