@@ -159,9 +159,11 @@ void Workspace::Start(const std::vector<std::string>& args) {
     char buffer[4096];
     for (;;) {
       DWORD available = 0, got = 0;
+      // Read before the peek: once the process has ended, an empty pipe stays empty.
+      const bool exited = r->exited != 0;
       if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) return;  // every writer is gone
       if (available == 0) {
-        if (r->exited) return;
+        if (exited) return;
         Sleep(5);
         continue;
       }
@@ -232,6 +234,8 @@ std::string Workspace::PartialOutput() {
   LeaveCriticalSection(&running_->lock);
   return ToAnsi(out);
 }
+
+unsigned long Workspace::ProcessId() const { return running_ ? running_->process.dwProcessId : 0; }
 
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {
   Running* started = running_;  // runs on meanwhile

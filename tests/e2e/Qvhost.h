@@ -28,6 +28,8 @@ class Workspace {
   void Kill();
   // The output of the started process so far.
   std::string PartialOutput();
+  // The id of the started process, 0 when none runs.
+  unsigned long ProcessId() const;
 
   // Copies samples\NAME into the project folder.
   void CopySample(const std::string& name) const;

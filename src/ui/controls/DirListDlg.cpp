@@ -22,7 +22,7 @@ bool CDirListDlg::OnInit() {
   Item(IDCANCEL).SetText(str(kCancelCaption));
 
   HWND list = Item(IDC_DIRLIST_LIST).hwnd;
-  list_.Attach(list, kListBrowseButton, mode_ == 1 ? 1 : 0);
+  list_.Attach(list, kListBrowseButton, mode_ == kDirListFiles ? 1 : 0);
   // Rows tall enough for the editor, which is 4 pixels taller than its row.
   HDC dc = GetDC(list);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));

@@ -106,10 +106,14 @@ bool CCCppPage::OnCommand(int code, int id, HWND control) {
   return false;
 }
 
+// However the dialog closes, its list text (after Cancel the text it opened with) becomes Dir in
+// its macro form.
 void CCCppPage::BrowseDirectories() {
-  std::string list = logic_.Record().Dir;
-  if (!EditFolderList(hwnd(), list)) return;
+  std::string before = logic_.Record().Dir;
+  std::string list = before;
+  EditFolderList(hwnd(), list);
   logic_.SetDirFromList(list);
+  if (logic_.Record().Dir == before) return;
   filling_ = true;
   Item(IDC_CCPP_DIR).SetText(logic_.Record().Dir);
   filling_ = false;

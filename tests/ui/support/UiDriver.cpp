@@ -102,6 +102,13 @@ BOOL CALLBACK CollectThreadWindow(HWND window, LPARAM param) {
   return TRUE;
 }
 
+// The last name of a path: C:\a\sub\ and C:\a\sub give sub.
+std::string LastPathPart(std::string path) {
+  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  size_t cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
 }  // namespace
 
 UiDriver::UiDriver(Script script, DWORD timeoutMs)
@@ -172,6 +179,8 @@ void UiDriver::DestroyModalWindows() {
       any = true;
       PostMessageA(w, DestroyMessage(), 0, 0);
     }
+    // A modal loop whose window is gone already leaves only when its GetMessage returns.
+    PostThreadMessageA(modalThread_, WM_NULL, 0, 0);
     if (!any) return;
     Sleep(50);
   }
@@ -356,6 +365,7 @@ void UiDriver::AnswerFileDialog(const std::string& fullPath) {
   const int kFileNameCombo = 0x47C, kFileNameEdit = 0x480;
   HWND dialog = WaitDialogOwnedByModalThread(
       [&](HWND w) { return GetDlgItem(w, kFileNameCombo) || GetDlgItem(w, kFileNameEdit); }, "a file dialog");
+  WaitSettled(dialog, "the file dialog to take the focus");
   if (fullPath.empty()) {
     Click(NeedId(dialog, IDCANCEL));
   } else {
@@ -376,9 +386,44 @@ void UiDriver::AnswerFolderChooser(const std::string& folder) {
       "the folder chooser");
   if (folder.empty()) {
     Click(NeedId(dialog, IDCANCEL));
-  } else {
-    Send(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
-    Click(NeedId(dialog, IDOK));
+    WaitGone(dialog);
+    return;
   }
+  // The chooser selects an item of its own when its tree first takes the focus (the desktop), and
+  // the plug-in's chooser selects its start folder from a message it posts to itself. Either may
+  // come after a selection sent at once: wait until the chooser is active with the focus inside,
+  // then select the folder until its tree shows it as selected once every message queued before
+  // has been handled.
+  WaitSettled(dialog, "the folder chooser to take the focus");
+  HWND tree = FindDescendant(dialog, [](HWND c) { return ClassOf(c) == "SysTreeView32"; });
+  std::string name = LastPathPart(folder);
+  WaitUntil([&] {
+    Send(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+    if (!PostAndSync(dialog, WM_NULL, 0, 0, timeoutMs_)) Fail("the folder chooser stopped answering");
+    return _stricmp(SelectedTreeText(tree).c_str(), name.c_str()) == 0;
+  }, "the folder chooser to select " + folder);
+  Click(NeedId(dialog, IDOK));
   WaitGone(dialog);
+}
+
+void UiDriver::WaitSettled(HWND dialog, const std::string& what) {
+  WaitUntil([&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(modalThread_, &info)) return false;
+    return info.hwndActive == dialog && info.hwndFocus && IsChild(dialog, info.hwndFocus);
+  }, what);
+}
+
+std::string UiDriver::SelectedTreeText(HWND tree) {
+  HTREEITEM item = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (!item) return std::string();
+  char text[MAX_PATH] = "";
+  TVITEMA tv = {};
+  tv.mask = TVIF_TEXT;
+  tv.hItem = item;
+  tv.pszText = text;
+  tv.cchTextMax = sizeof text;
+  Send(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+  return text;
 }

@@ -84,6 +84,10 @@ class UiDriver {
   struct Abort {};
   void Run();
   void DestroyModalWindows();
+  // Waits until dialog is the modal thread's active window with the focus on one of its controls.
+  void WaitSettled(HWND dialog, const std::string& what);
+  // The text of a tree view's selected item, "" without one.
+  std::string SelectedTreeText(HWND tree);
   HWND WaitDialogOwnedByModalThread(const std::function<bool(HWND)>& match, const std::string& what);
 
   Script script_;
