@@ -12,11 +12,16 @@ volatile LONG g_guarded = 0;
 volatile LONG g_stopped = 0;
 volatile LONG g_interrupted = 0;
 SRWLOCK g_commit = SRWLOCK_INIT;  // held by CommitGuard, and for good by an interruption
+// The registered InterruptionUndo, guarded by g_commit.
+InterruptionUndo::Action g_undo = nullptr;
+void* g_undoContext = nullptr;
 
 // Ends the interrupted command; called with g_commit held, so no file is being replaced. The
 // process ends without unloading anything (other threads may be anywhere); the job objects of the
 // tools close with it, which ends them.
 [[noreturn]] void EndInterrupted() {
+  if (g_undo) g_undo(g_undoContext);
+  g_undo = nullptr;
   PrintReason("interrupted by Ctrl+C before the command finished; what it had not saved yet was not saved");
   TerminateProcess(GetCurrentProcess(), kExitFailed);
   ExitProcess(kExitFailed);
@@ -77,3 +82,19 @@ CommitGuard::CommitGuard() {
 }
 
 CommitGuard::~CommitGuard() { ReleaseSRWLockExclusive(&g_commit); }
+
+void CommitGuard::Completed() { g_undo = nullptr; }  // g_commit is held
+
+InterruptionUndo::InterruptionUndo(Action action, void* context) {
+  AcquireSRWLockExclusive(&g_commit);
+  if (g_interrupted) EndInterrupted();
+  g_undo = action;
+  g_undoContext = context;
+  ReleaseSRWLockExclusive(&g_commit);
+}
+
+InterruptionUndo::~InterruptionUndo() {
+  AcquireSRWLockExclusive(&g_commit);  // an interruption that runs the action keeps it for good
+  g_undo = nullptr;
+  ReleaseSRWLockExclusive(&g_commit);
+}

@@ -28,4 +28,20 @@ class CommitGuard {
   ~CommitGuard();
   CommitGuard(const CommitGuard&) = delete;
   CommitGuard& operator=(const CommitGuard&) = delete;
+  // The file is replaced: what the command made before it is recorded now, so an interruption
+  // undoes nothing of it (the InterruptionUndo registered is dropped).
+  void Completed();
+};
+
+// Registered while a command makes things that no saved file records yet (an import's
+// configuration folders): an interruption runs it before qvhost ends, unless a file replacement
+// has completed since. It runs on the Ctrl+C thread while the command's thread may be anywhere,
+// so it must not touch what that thread changes. One at a time.
+class InterruptionUndo {
+ public:
+  using Action = void (*)(void* context);
+  InterruptionUndo(Action action, void* context);
+  ~InterruptionUndo();
+  InterruptionUndo(const InterruptionUndo&) = delete;
+  InterruptionUndo& operator=(const InterruptionUndo&) = delete;
 };
