@@ -11,7 +11,8 @@ void KeepDialogsOffScreen();
 // No tool starts after it, and one that was just starting is ended too.
 // A second Ctrl+C, or one at any other moment (an import, the save after a build), interrupts the
 // command: a file replacement in progress (CommitGuard) is completed first, none starts after it,
-// and qvhost ends at once with exit code 1, saying so. The tools it started end with it.
+// the registered InterruptionUndo runs, and qvhost ends at once with exit code 1, saying so. The
+// tools it started end with it.
 void InstallCtrlCHandler();
 class StopGuard {
  public:
