@@ -34,10 +34,14 @@ class CommitGuard {
   void Completed();
 };
 
+// Called by the host callbacks on the command's thread: once the command is interrupted, that
+// thread stops here for good, so that the plug-in changes nothing more while qvhost ends.
+void StopHereIfInterrupted();
+
 // Registered while a command makes things that no saved file records yet (an import's
 // configuration folders): an interruption runs it before qvhost ends, unless a file replacement
-// has completed since. It runs on the Ctrl+C thread while the command's thread may be anywhere,
-// so it must not touch what that thread changes. One at a time.
+// has completed since. It runs on the Ctrl+C thread once the command's thread has stopped at a host
+// callback (or a second has passed), so it must not touch what that thread changes. One at a time.
 class InterruptionUndo {
  public:
   using Action = void (*)(void* context);
