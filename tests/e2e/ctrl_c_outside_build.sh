@@ -7,6 +7,8 @@
 #   import    converting the .ewp: no project file, no configuration folder
 #   end       at the very end of a build (its last line written, its project not yet or just
 #             being saved): a later build after a header change compiles every source again
+#   save      while the project is being saved after a build: the save is completed first, the
+#             project holds the build's records
 set -euo pipefail
 build="$1"
 case_name="$2"
@@ -48,6 +50,56 @@ interrupt_while_reading() {
   writer=""
 }
 
+# A project of two sources and 100000 headers, imported: its build is short, the saving of its
+# project is not.
+make_large_project() {
+  awk '/^  <group>/ { exit } { print }' "$samples/blinky/blinky.ewp" > p.ewp
+  awk 'BEGIN { print "  <group>\n    <name>Many</name>"
+               printf "    <file>\n      <name>$PROJ_DIR$\\src\\a.c</name>\n    </file>\n"
+               printf "    <file>\n      <name>$PROJ_DIR$\\src\\b.c</name>\n    </file>\n"
+               for (i = 0; i < 100000; i++) printf "    <file>\n      <name>$PROJ_DIR$\\inc\\h%d.h</name>\n    </file>\n", i
+               print "  </group>\n</project>" }' >> p.ewp
+  printf '#define ONE 1\n' > src/one.h
+  printf '#include "one.h"\nint a;\n' > src/a.c
+  printf '#include "one.h"\nint b;\n' > src/b.c
+  qv toolchain "$(winepath -w "$stage/toolkit")" >/dev/null
+  qv import p.ewp >/dev/null || fail "the import failed"
+}
+
+# Rebuilds and sends the Ctrl+C as soon as the shell command $1 succeeds; as that may come too
+# late, when qvhost has ended, it tries up to 8 builds. Leaves the output in out.txt.
+interrupt_rebuild_when() {
+  local moment="$1"
+  for attempt in $(seq 1 8); do
+    "$run" "$work/host/qvhost.exe" rebuild > "$work/out.txt" 2>&1 &
+    local pid=$!
+    local seen=""
+    for _ in $(seq 1 6000); do
+      if eval "$moment"; then seen=yes; break; fi
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.002
+    done
+    [ -n "$seen" ] && kill -INT "$pid" 2>/dev/null
+    rc=0
+    wait "$pid" || rc=$?
+    grep -q "Done: 0 Error" "$work/out.txt" || fail "the build did not end well"
+    [ "$rc" = 0 ] && continue
+    [ "$rc" = 1 ] || fail "exit code $rc, expected 1"
+    return 0
+  done
+  fail "no Ctrl+C reached qvhost in time in 8 builds"
+}
+
+# Whatever was saved or not, the objects of the interrupted build are not taken for up to date
+# with a header that changed since.
+expect_header_change_compiles_both() {
+  printf '#define ONE 2\n' > src/one.h
+  touch -d '+5 seconds' src/one.h
+  qv build > "$work/out.txt" 2>&1 || fail "the build after the interruption failed"
+  grep -q "Compiling a.c" "$work/out.txt" && grep -q "Compiling b.c" "$work/out.txt" ||
+    fail "a source was taken for up to date after the header changed"
+}
+
 case "$case_name" in
 reading)
   interrupt_while_reading p.qvproj config add Release
@@ -78,46 +130,21 @@ import)
   [ ! -e Debug ] && [ ! -e Release ] || fail "an interrupted import left its configuration folders"
   ;;
 end)
-  # Two sources and 100000 headers: the build is short, the saving of its project is not.
-  awk '/^  <group>/ { exit } { print }' "$samples/blinky/blinky.ewp" > p.ewp
-  awk 'BEGIN { print "  <group>\n    <name>Many</name>"
-               printf "    <file>\n      <name>$PROJ_DIR$\\src\\a.c</name>\n    </file>\n"
-               printf "    <file>\n      <name>$PROJ_DIR$\\src\\b.c</name>\n    </file>\n"
-               for (i = 0; i < 100000; i++) printf "    <file>\n      <name>$PROJ_DIR$\\inc\\h%d.h</name>\n    </file>\n", i
-               print "  </group>\n</project>" }' >> p.ewp
-  printf '#define ONE 1\n' > src/one.h
-  printf '#include "one.h"\nint a;\n' > src/a.c
-  printf '#include "one.h"\nint b;\n' > src/b.c
-  qv toolchain "$(winepath -w "$stage/toolkit")" >/dev/null
-  qv import p.ewp >/dev/null || fail "the import failed"
-  # The Ctrl+C follows the build's last line; it may come too late, when qvhost has ended.
-  landed=""
-  for attempt in $(seq 1 8); do
-    "$run" "$work/host/qvhost.exe" rebuild > "$work/out.txt" 2>&1 &
-    pid=$!
-    for _ in $(seq 1 6000); do
-      grep -q "Done: 0 Error" "$work/out.txt" && break
-      sleep 0.005
-    done
-    grep -q "Done: 0 Error" "$work/out.txt" || fail "the build did not end"
-    kill -INT "$pid" 2>/dev/null || true
-    rc=0
-    wait "$pid" || rc=$?
-    [ "$rc" = 0 ] && continue
-    [ "$rc" = 1 ] || fail "interrupted at the end of the build: exit code $rc, expected 1"
-    grep -q "interrupted by Ctrl+C\|the build was stopped" "$work/out.txt" || fail "no word of the interruption"
-    landed=yes
-    break
-  done
-  [ -n "$landed" ] || fail "no Ctrl+C reached qvhost before it ended in 8 builds"
+  make_large_project
+  interrupt_rebuild_when 'grep -q "Done: 0 Error" "$work/out.txt"'
+  grep -q "interrupted by Ctrl+C\|the build was stopped" "$work/out.txt" || fail "no word of the interruption"
   [ ! -e p.qvproj.saving ] || fail "a partly saved project file was left behind"
-  # Whatever was saved or not, the objects of this build are not taken for up to date with a header
-  # that changed since.
-  printf '#define ONE 2\n' > src/one.h
-  touch -d '+5 seconds' src/one.h
-  qv build > "$work/out.txt" 2>&1 || fail "the build after the interruption failed"
-  grep -q "Compiling a.c" "$work/out.txt" && grep -q "Compiling b.c" "$work/out.txt" ||
-    fail "a source was taken for up to date after the header changed"
+  expect_header_change_compiles_both
+  ;;
+save)
+  make_large_project
+  interrupt_rebuild_when '[ -e p.qvproj.saving ]'
+  grep -q "interrupted by Ctrl+C" "$work/out.txt" || fail "no word of the interruption"
+  [ ! -e p.qvproj.saving ] || fail "a partly saved project file was left behind"
+  # The save that had begun was completed: the project loads and holds this build's records.
+  qv deps src/a.c > "$work/deps.txt" || fail "the project does not load after the interruption"
+  grep -q "one.h" "$work/deps.txt" || fail "the records of the build were not saved"
+  expect_header_change_compiles_both
   ;;
 *)
   fail "unknown case"
