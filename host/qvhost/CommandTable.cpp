@@ -63,5 +63,12 @@ const Command kCommands[] = {
     {"device", "[NAME [--core CORE] [--property TEXT]...] [-p PROJECT]", "Show or set the project's device",
      "--core CORE adds the property CPU=CPUTYPE(CORE), from which the compiler gets --cpu.",
      "project core property", 0, 1, RunDevice},
+    {"settings", "[-p PROJECT] [--config NAME] [--file RELPATH | --group GROUP]",
+     "Open the plug-in's settings window on the configuration, a file or a group",
+     "Without --file or --group the window shows the settings of the active configuration (or of\n"
+     "--config); with them, the file's or group's own settings and whether it is built. OK or\n"
+     "Apply writes the changes, and the project file is saved when the plug-in changed the tree.\n"
+     "The window needs a display (a desktop, or xvfb-run); without one the command fails at once.",
+     "project config file group", 0, 0, RunSettings},
     {nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr},
 };

@@ -24,3 +24,4 @@ int RunCompdb(const Arguments& args);
 int RunDebugInfo(const Arguments& args);
 int RunToolchain(const Arguments& args);
 int RunDevice(const Arguments& args);
+int RunSettings(const Arguments& args);

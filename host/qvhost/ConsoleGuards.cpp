@@ -69,7 +69,16 @@ BOOL WINAPI OnCtrlC(DWORD event) {
 
 }  // namespace
 
-void KeepDialogsOffScreen() { SetWindowsHookExA(WH_CBT, RefuseTopLevelDialogs, nullptr, GetCurrentThreadId()); }
+static HHOOK g_dialogHook = nullptr;
+
+void KeepDialogsOffScreen() {
+  if (!g_dialogHook) g_dialogHook = SetWindowsHookExA(WH_CBT, RefuseTopLevelDialogs, nullptr, GetCurrentThreadId());
+}
+
+void AllowDialogs() {
+  if (g_dialogHook) UnhookWindowsHookEx(g_dialogHook);
+  g_dialogHook = nullptr;
+}
 
 void InstallCtrlCHandler() { SetConsoleCtrlHandler(OnCtrlC, TRUE); }
 

@@ -5,6 +5,8 @@
 // writes each message to the build output, which this host prints. So a message always reaches the
 // console user and never waits for a button nobody can press, with or without a display.
 void KeepDialogsOffScreen();
+// Lets the plug-in's dialogs show again, for a command that has a window for them (settings).
+void AllowDialogs();
 
 // Ctrl+C or Ctrl+Break while an entry point that runs tools is active (StopGuard) asks the plug-in to
 // stop (StopBuild) and ends the running tool; the build then ends cleanly and the project is saved.

@@ -52,7 +52,8 @@ void HostSession::FillContext() {
   simFolder = exeFolder + "sim\\";
   RebuildDeviceRecord();
   context = HostContext{};
-  context.mainWindow = nullptr;  // a console host has no window; the plug-in's boxes become output lines
+  // Without a window (every console command but settings) the plug-in's boxes become output lines.
+  context.mainWindow = mainWindow;
   context.simFolder = simFolder.c_str();
   context.projectPath = projectPath.c_str();
   context.targetClock = &document.host.targetClock;
@@ -226,6 +227,13 @@ bool HostSession::SaveIfChanged(std::string* error) {
   changed = false;
   if (reading) lock.Release();
   return true;
+}
+
+bool HostSession::DiffersFromFile() const {
+  if (!changed || !document.tree) return false;
+  std::string text, error;
+  if (!FormatProjectFile(document, &text, &error)) return true;
+  return !fileExists || text != fileText;
 }
 
 void HostSession::Close() {

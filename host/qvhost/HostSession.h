@@ -44,6 +44,8 @@ class HostSession {
   // Writes the project file when anything changed since it was read; atomic. A read-only file is
   // not replaced: false with *error (a reading command leaves it be and returns true).
   bool SaveIfChanged(std::string* error);
+  // Whether saving now would write a file different from the one read.
+  bool DiffersFromFile() const;
   // Unloads the plug-in (which holds pointers into the tree) before the tree goes, then the lock.
   void Close();
 
@@ -60,6 +62,7 @@ class HostSession {
   }
 
   PluginInterface* plugin = nullptr;
+  void* mainWindow = nullptr;    // HostContext field 0: the window that owns the plug-in's windows, or none
   ProjectDocument document;
   bool changed = false;          // the tree or the host data changed since the file was read
 

@@ -22,11 +22,13 @@
 // folders the import created are removed again when they are still empty.
 const char* ImportProject(CXmlElement* root, const char* path);
 
-// Deepest nesting of elements that the host's project file holds, counted from its root element:
-// the root is level 1, Files 2, a top-level Filter or File 3, and the FilterConfig, FileConfig and
-// per-file sections of a Filter or File one level below it. An import whose groups would build a
-// deeper tree is refused as corrupt before anything is written.
-const int kMaxProjectDepth = 1000;
+// Deepest nesting of the project tree that the host's project file holds, counted from the tree's
+// root element: the root is level 1, Files 2, a top-level Filter or File 3, and the FilterConfig,
+// FileConfig and per-file sections of a Filter or File one level below it. The host's file holds
+// 1000 levels of elements, but its own root element wraps the tree and takes one of them, so the
+// tree may be 999 deep: a tree at the host's limit is one it can write and read again. An import
+// whose groups would build a deeper tree is refused as corrupt before anything is written.
+const int kMaxProjectDepth = 999;
 
 // Option name -> its state values in file order; a later option of the same name replaces the list.
 typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;

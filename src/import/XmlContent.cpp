@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "import/XmlReader.h"
 #include "import/XmlScan.h"
@@ -79,6 +82,28 @@ void AppendDecoded(std::string& out, const char* s, size_t n) {
   out.append(s + done, n - done);
 }
 
+// The first '<' or '&' in [from, to), or to. Reads sixteen bytes at a time where SSE2 is there and
+// sixteen bytes are left before end, the end of the document.
+inline const char* FindMarkupOrReference(const char* from, const char* to, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lt = _mm_set1_epi8('<'), amp = _mm_set1_epi8('&');
+  while (from < to && end - from >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, lt), _mm_cmpeq_epi8(x, amp))));
+    if (mask) {
+      const char* hit = from + __builtin_ctz(mask);
+      return hit < to ? hit : to;
+    }
+    from += 16;
+  }
+  if (from >= to) return to;
+#else
+  (void)end;
+#endif
+  while (from < to && *from != '<' && *from != '&') ++from;
+  return from;
+}
+
 }  // namespace
 
 std::string CXmlReader::ChildText() const {
@@ -91,8 +116,10 @@ std::string CXmlReader::ChildText() const {
   const char* s = doc_.c_str();
   std::string out;
   size_t n = size_t(to - from);
-  if (!std::memchr(s + from, '<', n)) {
-    if (!std::memchr(s + from, '&', n)) return std::string(s + from, n);
+  // Mostly a short plain text: one pass finds whether it holds markup or a reference.
+  const char* special = FindMarkupOrReference(s + from, s + to, s + doc_.size());
+  if (special == s + to) return std::string(s + from, n);
+  if (*special == '&' && !std::memchr(special, '<', size_t(s + to - special))) {
     AppendDecoded(out, s + from, n);
     return out;
   }

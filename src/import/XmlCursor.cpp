@@ -48,33 +48,14 @@ bool CXmlReader::NextElement(const char* name) {
   return true;
 }
 
-bool CXmlReader::NextChild(const char* name) {
+// NextChild with a name, or before the first element is current.
+bool CXmlReader::NextNamedChild(const char* name) {
   if (!pos_ && !NextElement(nullptr)) return false;
   size_t length = name ? std::strlen(name) : 0;
   int32_t candidate = childPos_ ? Rec(childPos_).nextSibling : Rec(pos_).firstChild;
   while (candidate && !Matches(candidate, name, length)) candidate = Rec(candidate).nextSibling;
   if (!candidate) return false;
   childPos_ = candidate;
-  nodeType_ = NODE_ELEMENT;
-  nodeOffset_ = nodeLength_ = 0;
-  return true;
-}
-
-bool CXmlReader::EnterChild() {
-  if (!childPos_) return false;
-  parentPos_ = pos_;
-  pos_ = childPos_;
-  childPos_ = 0;
-  nodeType_ = NODE_ELEMENT;
-  nodeOffset_ = nodeLength_ = 0;
-  return true;
-}
-
-bool CXmlReader::LeaveElement() {
-  if (!parentPos_) return false;
-  childPos_ = pos_;
-  pos_ = parentPos_;
-  parentPos_ = Rec(parentPos_).parent;
   nodeType_ = NODE_ELEMENT;
   nodeOffset_ = nodeLength_ = 0;
   return true;

@@ -1,11 +1,17 @@
 // Loading a document from a file: one read, the declared encoding, and the conversion from UTF-8 to
 // the process's multibyte character set.
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "import/XmlReader.h"
 
@@ -47,6 +53,15 @@ bool IsUtf8Name(const std::string& encoding) {
 // Bytes before the first byte from 0x80 up in s[0..n).
 size_t AsciiRun(const unsigned char* s, size_t n) {
   size_t i = 0;
+#if defined(__SSE2__)
+  while (i + 64 <= n) {  // whole blocks first, folded into one test
+    const __m128i* v = reinterpret_cast<const __m128i*>(s + i);
+    __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                               _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+    if (_mm_movemask_epi8(any)) break;
+    i += 64;
+  }
+#else
   while (i + 64 <= n) {  // whole blocks first, folded into one test
     uint64_t any = 0;
     for (int k = 0; k < 8; ++k) {
@@ -57,6 +72,7 @@ size_t AsciiRun(const unsigned char* s, size_t n) {
     if (any & 0x8080808080808080ULL) break;
     i += 64;
   }
+#endif
   while (i + 8 <= n) {
     uint64_t word;
     std::memcpy(&word, s + i, 8);
@@ -110,7 +126,6 @@ inline bool IsCharacter(uint32_t code, const SequenceForm& form) {
 int ConvertFromUtf8(std::string& text) {
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
   size_t n = text.size();
-  if (AsciiRun(in, n) == n) return 0;  // nothing to convert
   std::string out;
   size_t capacity = n + 4;
   out.resize(capacity);
@@ -177,11 +192,28 @@ bool CXmlReader::LoadFile(const char* path) {
   std::fseek(file, 0, SEEK_SET);
   doc_.clear();
   if (length > 0) {
-    doc_.resize(size_t(length));
-    size_t got = std::fread(&doc_[0], 1, size_t(length), file);
-    doc_.resize(got);
-    std::string encoding = DeclaredEncoding(doc_);
-    if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_);
+    // In pieces that stay in the cache while they are looked at: whether the text is plain ASCII
+    // (nothing to convert) is known when it has been read, and no byte is written twice.
+    doc_.reserve(size_t(length));
+    const size_t kPiece = 64 * 1024;
+    std::unique_ptr<char[]> piece(new (std::nothrow) char[kPiece]);
+    bool ascii = true;
+    if (piece) {
+      size_t got;
+      while (doc_.size() < size_t(length) &&
+             (got = std::fread(piece.get(), 1, std::min(kPiece, size_t(length) - doc_.size()), file)) > 0) {
+        if (ascii) ascii = AsciiRun(reinterpret_cast<const unsigned char*>(piece.get()), got) == got;
+        doc_.append(piece.get(), got);
+      }
+    } else {
+      doc_.resize(size_t(length));
+      doc_.resize(std::fread(&doc_[0], 1, size_t(length), file));
+      ascii = AsciiRun(reinterpret_cast<const unsigned char*>(doc_.data()), doc_.size()) == doc_.size();
+    }
+    if (!ascii) {
+      std::string encoding = DeclaredEncoding(doc_);
+      if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_);
+    }
   }
   result_ = std::to_string(length) + " bytes";
   std::fclose(file);

@@ -13,6 +13,37 @@ namespace {
 const int32_t kMaxDocument = 0x7FFFFFF0;  // offsets are 32-bit signed
 
 std::string Quoted(const char* text, int32_t start, int32_t end) { return std::string(text + start, size_t(end - start)); }
+
+// Whether a[0..n) equals b[0..n), sixteen bytes at once where SSE2 is there and n is at most 16 (as
+// tag names mostly are), else eight bytes at a time; a + 16 and b + 16 are readable whatever n is.
+inline bool SameBytes(const char* a, const char* b, int32_t n) {
+#if defined(__SSE2__)
+  if (n <= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const unsigned differ = unsigned(~_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+    return (differ & ((1u << n) - 1)) == 0;
+  }
+#endif
+  while (n >= 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+    a += 8;
+    b += 8;
+    n -= 8;
+  }
+  if (n == 0) return true;
+  uint64_t x, y;
+  std::memcpy(&x, a, 8);
+  std::memcpy(&y, b, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return ((x ^ y) & (~uint64_t(0) >> (64 - 8 * n))) == 0;
+#else
+  return ((x ^ y) & (~uint64_t(0) << (64 - 8 * n))) == 0;
+#endif
+}
 }  // namespace
 
 CXmlReader::CXmlReader() {
@@ -143,105 +174,189 @@ bool CXmlReader::Parse() {
     SetMessage("Out of memory");
   }
 
-  // Stack of open elements: 6 entries to begin with, then twice the count plus 6.
+  // Stack of open elements: 6 entries to begin with, then twice the count plus 6. Each entry keeps
+  // its element's first and last child so far, so that a new child is linked without reading the
+  // records of the parent and of the siblings before it.
   OpenElement* stack = nullptr;
   int count = 0, capacity = 0;
+  int32_t topFirst = 0, topLast = 0;  // the same for the top-level elements (children of record 0)
   std::unique_ptr<XmlOpenNames> names;  // from the first end tag that does not close the innermost
+  XmlOpenNames* openNames = nullptr;    // names, in a register
   XmlNode n;
-  while (indexed && t.length > 0) {
-    int type;
-    if (t.next < t.length && t.text[t.next] != '<') {
-      // Text and whitespace: nothing to index, go to the next markup.
-      t.next = SkipToMarkup(t.text, t.next + 1, t.length);
+  const char* const text = t.text;
+  const int32_t length = t.length;
+  int32_t p = 0;  // where scanning continues
+  int32_t nextIndex = nextFree_;
+  MarkupFinder markup(text, length);
+  while (indexed && length > 0) {
+    p = markup.Next(p);  // over text and whitespace: nothing to index
+    const char after = p + 1 < length ? text[p + 1] : '\0';
+    int32_t tagLength, matchLength;
+    bool empty;
+    if (HasClass(after, kChNameStart)) {
+      // The common case first: a name and '>' at once. The name is matched as it is written: a
+      // name-stop byte ends it, so it holds no '\' and its last byte is no '/'.
+      const int32_t q = SkipName(text, p + 1, length);
+      if (q < length && text[q] == '>' && q + 1 - p <= CXmlReader::kMaxStartTag) {
+        tagLength = q + 1 - p;
+        matchLength = q - (p + 1);
+        empty = false;
+      } else {
+        t.next = p;
+        if (ScanStartTag(t, n, p) != NODE_ELEMENT) {
+          p = t.next;
+          Rec(0).flagsLevel |= XR_ILL_FORMED;
+          if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+          SetMessage(n.message);
+          continue;
+        }
+        tagLength = n.length;
+        matchLength = n.matchLength;
+        empty = (n.flags & kNodeEmpty) != 0;
+      }
+    } else if (after == '/') {
+      // The common case first: "</" and the innermost open element's name as written, then '>'.
+      if (count) {
+        const OpenElement& top = stack[count - 1];
+        const int32_t gt = p + 2 + top.nameLength;
+        if (gt + 16 < length && text[gt] == '>' && gt + 1 - p <= CXmlReader::kMaxEndTag &&
+            SameBytes(text + p + 2, text + top.start + 1, top.nameLength)) {
+          ElemRecord& r = Rec(top.index);
+          r.length = gt + 1 - top.start;
+          r.tagLengths = uint32_t(top.tagLength) | (uint32_t(gt + 1 - p) << 22);
+          if (openNames) openNames->Remove(top.start + 1, top.nameLength);
+          --count;
+          p = gt + 1;
+          continue;
+        }
+      }
+      t.next = p;
+      int type = ScanEndTag(t, n, p);
+      p = t.next;
+      if (type == NODE_END_TAG) {
+        const OpenElement* top = count ? &stack[count - 1] : nullptr;
+        if (top && TagNameMatches(text + top->start + 1, top->nameLength, text + n.nameStart, size_t(n.nameLength),
+                                  docFlags_)) {
+          // The end tag closes the innermost element.
+          ElemRecord& r = Rec(top->index);
+          r.length = n.start + n.length - r.start;
+          r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
+          if (names) names->Remove(top->start + 1, top->nameLength);
+          --count;
+        } else if (EndTag(t, n, stack, count, names)) {
+          relinked = true;
+        }
+        openNames = names.get();
+      } else {
+        Rec(0).flagsLevel |= XR_ILL_FORMED;
+        if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+        SetMessage(n.message);
+      }
       continue;
+    } else {
+      t.next = p;
+      int type = ScanNode(t, n);
+      p = t.next;
+      if (type == NODE_ELEMENT) {
+        tagLength = n.length;
+        matchLength = n.matchLength;
+        empty = (n.flags & kNodeEmpty) != 0;
+      } else if (type == NODE_END_TAG) {  // not reached: "</" is scanned above
+        continue;
+      } else if (type == NODE_ERROR) {
+        Rec(0).flagsLevel |= XR_ILL_FORMED;
+        if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
+        SetMessage(n.message);
+        continue;
+      } else if (type == NODE_END) {
+        if (count) {
+          const ElemRecord& inner = Rec(stack[count - 1].index);
+          int32_t a, b;
+          ReadTagName(t, inner.start, &a, &b);
+          SetMessage("Element '" + Quoted(text, a, b) + "' at offset " + std::to_string(inner.start) + " not ended");
+          CloseUnended(stack, count, 0);
+          relinked = true;
+          Rec(0).flagsLevel |= XR_ILL_FORMED;
+        }
+        break;
+      } else {
+        continue;  // comments, processing instructions, CDATA, declarations: not indexed
+      }
     }
-    if (t.next + 1 < t.length && HasClass(t.text[t.next + 1], kChNameStart)) type = ScanStartTag(t, n, t.next);
-    else if (t.next + 1 < t.length && t.text[t.next + 1] == '/') type = ScanEndTag(t, n, t.next);
-    else type = ScanNode(t, n);
-    if (type == NODE_ELEMENT) {
-      int32_t parent = count ? stack[count - 1].index : 0;
-      int32_t index = NewRecord();
-      if (!index) {
+
+    // A start tag of tagLength bytes at p: a new element, the last child of the innermost open one.
+    // The next record, counted in a local (a member would be reloaded after every record store).
+    if (nextIndex == allocated_) {
+      nextFree_ = nextIndex;
+      if (!GrowIndex()) nextIndex = 0;
+    }
+    const int32_t index = nextIndex ? nextIndex++ : 0;
+    if (!index) {
+      SetMessage("Out of memory");
+      Rec(0).flagsLevel |= XR_ILL_FORMED;
+      break;
+    }
+    ElemRecord& r = Rec(index);
+    r.start = p;
+    r.length = tagLength;
+    r.tagLengths = uint32_t(tagLength);
+    r.firstChild = 0;
+    r.nextSibling = 0;
+    const uint32_t level = count < 0xFFFF ? uint32_t(count) : 0xFFFFu;
+    int32_t* first = &topFirst;
+    int32_t* last = &topLast;
+    if (count) {
+      OpenElement& top = stack[count - 1];
+      r.parent = top.index;
+      if (!top.first) Rec(top.index).firstChild = index;
+      first = &top.first;
+      last = &top.last;
+    } else {
+      r.parent = 0;
+      if (!topFirst) Rec(0).firstChild = index;
+    }
+    if (!*first) {
+      *first = index;
+      r.prevSibling = index;
+      r.flagsLevel = level | XR_FIRST_CHILD;
+    } else {
+      Rec(*last).nextSibling = index;
+      r.prevSibling = *last;
+      Rec(*first).prevSibling = index;
+      r.flagsLevel = level;
+    }
+    *last = index;
+    const int32_t start = p;
+    p += tagLength;
+    if (empty) continue;
+    if (count == capacity) {
+      int grown = capacity * 2 + 6;
+      void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
+      if (!bigger) {
         SetMessage("Out of memory");
         Rec(0).flagsLevel |= XR_ILL_FORMED;
         break;
       }
-      ElemRecord& r = Rec(index);
-      r.start = n.start;
-      r.length = n.length;
-      r.tagLengths = uint32_t(n.length);
-      uint32_t level = count < 0xFFFF ? uint32_t(count) : 0xFFFFu;
-      r.parent = parent;
-      r.firstChild = 0;
-      r.nextSibling = 0;
-      ElemRecord& p = Rec(parent);
-      if (!p.firstChild) {
-        p.firstChild = index;
-        r.prevSibling = index;
-        r.flagsLevel = level | XR_FIRST_CHILD;
-      } else {
-        ElemRecord& first = Rec(p.firstChild);
-        int32_t previous = first.prevSibling;
-        Rec(previous).nextSibling = index;
-        r.prevSibling = previous;
-        first.prevSibling = index;
-        r.flagsLevel = level;
-      }
-      if (n.flags & kNodeEmpty) continue;
-      if (count == capacity) {
-        int grown = capacity * 2 + 6;
-        void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
-        if (!bigger) {
-          SetMessage("Out of memory");
-          Rec(0).flagsLevel |= XR_ILL_FORMED;
-          break;
-        }
-        stack = static_cast<OpenElement*>(bigger);
-        capacity = grown;
-      }
-      int32_t matchLength = n.matchLength;
-      if (matchLength < 0) {
-        int32_t a, b;
-        ReadTagName(t, n.start, &a, &b);
-        matchLength = b - a;
-      }
-      stack[count].index = index;
-      stack[count].start = n.start;
-      stack[count].nameLength = matchLength;
-      ++count;
-      if (names) names->Add(n.start + 1, matchLength);
-    } else if (type == NODE_END_TAG) {
-      const OpenElement* top = count ? &stack[count - 1] : nullptr;
-      if (top && TagNameMatches(t.text + top->start + 1, top->nameLength, t.text + n.nameStart,
-                                size_t(n.nameLength), docFlags_)) {
-        // The common case: the end tag closes the innermost element.
-        ElemRecord& r = Rec(top->index);
-        r.length = n.start + n.length - r.start;
-        r.tagLengths = (r.tagLengths & 0x3FFFFF) | (uint32_t(n.length) << 22);
-        if (names) names->Remove(top->start + 1, top->nameLength);
-        --count;
-      } else if (EndTag(t, n, stack, count, names)) {
-        relinked = true;
-      }
-    } else if (type == NODE_ERROR) {
-      Rec(0).flagsLevel |= XR_ILL_FORMED;
-      if (count) Rec(stack[count - 1].index).flagsLevel |= XR_ERROR_INSIDE;
-      SetMessage(n.message);
-    } else if (type == NODE_END) {
-      if (count) {
-        const ElemRecord& inner = Rec(stack[count - 1].index);
-        int32_t a, b;
-        ReadTagName(t, inner.start, &a, &b);
-        SetMessage("Element '" + Quoted(t.text, a, b) + "' at offset " + std::to_string(inner.start) +
-                   " not ended");
-        CloseUnended(stack, count, 0);
-        relinked = true;
-        Rec(0).flagsLevel |= XR_ILL_FORMED;
-      }
-      break;
+      stack = static_cast<OpenElement*>(bigger);
+      capacity = grown;
     }
+    if (matchLength < 0) {
+      int32_t a, b;
+      ReadTagName(t, start, &a, &b);
+      matchLength = b - a;
+    }
+    OpenElement& open = stack[count];
+    open.index = index;
+    open.start = start;
+    open.nameLength = matchLength;
+    open.first = 0;
+    open.last = 0;
+    open.tagLength = tagLength;
+    ++count;
+    if (openNames) openNames->Add(start + 1, matchLength);
   }
   std::free(stack);
+  if (indexed && nextIndex) nextFree_ = nextIndex;
 
   if (indexed) {
     ElemRecord& root = Rec(0);

@@ -92,9 +92,37 @@ class CXmlReader {
 
   // Cursor. A name of null or "" matches any element. Failed moves leave every position unchanged.
   bool NextElement(const char* name = nullptr);  // next sibling (or first child of the parent)
-  bool NextChild(const char* name = nullptr);    // next (or first) child of the current element
-  bool EnterChild();     // parent := current, current := child, child := none
-  bool LeaveElement();   // child := current, current := parent, parent := its parent
+  // Next (or first) child of the current element. Any child without a name, in line: a walk over
+  // every element is mostly these steps.
+  bool NextChild(const char* name = nullptr) {
+    if ((name && *name) || !pos_) return NextNamedChild(name);
+    const int32_t candidate = childPos_ ? Rec(childPos_).nextSibling : Rec(pos_).firstChild;
+    if (!candidate) return false;
+    childPos_ = candidate;
+    nodeType_ = NODE_ELEMENT;
+    nodeOffset_ = nodeLength_ = 0;
+    return true;
+  }
+  // parent := current, current := child, child := none
+  bool EnterChild() {
+    if (!childPos_) return false;
+    parentPos_ = pos_;
+    pos_ = childPos_;
+    childPos_ = 0;
+    nodeType_ = NODE_ELEMENT;
+    nodeOffset_ = nodeLength_ = 0;
+    return true;
+  }
+  // child := current, current := parent, parent := its parent
+  bool LeaveElement() {
+    if (!parentPos_) return false;
+    childPos_ = pos_;
+    pos_ = parentPos_;
+    parentPos_ = Rec(parentPos_).parent;
+    nodeType_ = NODE_ELEMENT;
+    nodeOffset_ = nodeLength_ = 0;
+    return true;
+  }
   std::string ChildText() const;  // text content of the selected child, references decoded
   std::string ChildName() const;  // tag name of the selected child; "" when none
   // Value of an attribute of the current element, or of the current processing instruction after
@@ -134,15 +162,18 @@ class CXmlReader {
 
  private:
   ElemRecord& Rec(int32_t i) const { return segments_[i >> kSegmentBits][i & (kSegmentSize - 1)]; }
+  bool NextNamedChild(const char* name);
   bool Parse();
   void FreeIndex();
   bool ReserveIndex(int32_t records);
   bool GrowIndex();
-  int32_t NewRecord() { return nextFree_ < allocated_ || GrowIndex() ? nextFree_++ : 0; }
   struct OpenElement {
     int32_t index;       // its record
     int32_t start;       // offset of its '<'
     int32_t nameLength;  // bytes of its tag name as matched, after the '<'
+    int32_t first;       // its first child's record so far, 0 = none
+    int32_t last;        // its last child's record so far
+    int32_t tagLength;   // bytes of its start tag
   };
   void CloseUnended(const OpenElement* open, int count, int32_t parent);
   bool EndTag(const XmlToken& t, const XmlNode& n, OpenElement* stack, int& count,

@@ -204,28 +204,32 @@ TEST(QvhostProjectFile, DeepGroupsAreWrittenAsDeepAsTheyAreReadAndTheTextStaysLi
   EXPECT_EQ(2, ws.Run({"config", "list", "-p", "q.qvproj"}).exitCode);
 }
 
+// The plug-in refuses what the host's file cannot hold, and nothing less: blinky's groups end in
+// depth empty groups, Filters at the tree's levels 3 .. depth + 2 (the file's levels 4 .. depth + 3),
+// so 997 groups reach the deepest level the file holds and 998 go one past it.
 TEST(QvhostProjectFile, AnImportedProjectOpensOrIsNotWritten) {
-  Workspace ws;
-  ws.CopySample("blinky");
-  std::string blinky = ws.Read("blinky.ewp");
   struct Case {
     int depth;
-    int importCode;  // -1: either refused (1) or written
-  } cases[] = {{900, 0}, {996, -1}, {997, -1}, {998, -1}, {999, 1}, {9000, 1}};
+    int importCode;
+  } cases[] = {{900, 0}, {997, 0}, {998, 1}, {999, 1}, {9000, 1}};
   for (const Case& c : cases) {
+    Workspace ws;
+    ws.CopySample("blinky");
+    std::string blinky = ws.Read("blinky.ewp");
     std::string name = "deep" + std::to_string(c.depth);
     ws.Write(name + ".ewp", BlinkyWithGroups(blinky, c.depth));
     QvhostResult r = ws.Run({"import", name + ".ewp"});
-    if (c.importCode >= 0) {
-      EXPECT_EQ(c.importCode, r.exitCode) << c.depth << "\n" << r.out << r.err;
-    }
+    EXPECT_EQ(c.importCode, r.exitCode) << c.depth << "\n" << r.out << r.err;
     if (r.exitCode == 0) {
       QvhostResult list = ws.Run({"config", "list", "-p", name + ".qvproj"});
       EXPECT_EQ(0, list.exitCode) << c.depth << "\n" << list.err;
+      EXPECT_EQ(1, CountLines(list.out, "Debug")) << c.depth << "\n" << list.out;
       EXPECT_GT(blinky.size() + 200u * c.depth, ws.Read(name + ".qvproj").size()) << c.depth;
     } else {
-      EXPECT_EQ(1, r.exitCode) << c.depth << "\n" << r.out << r.err;
+      EXPECT_EQ(1, CountLines(r.out, "工程文件错误")) << c.depth << "\n" << r.out;
       EXPECT_FALSE(ws.Exists(name + ".qvproj")) << c.depth;
+      EXPECT_FALSE(ws.Exists("Debug")) << c.depth;
+      EXPECT_FALSE(ws.Exists("Release")) << c.depth;
     }
   }
 }

@@ -162,9 +162,11 @@ void Workspace::Start(const std::vector<std::string>& args) {
     char buffer[4096];
     for (;;) {
       DWORD available = 0, got = 0;
+      // Read before the peek: once the process has ended, an empty pipe stays empty.
+      const bool exited = r->exited != 0;
       if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) break;  // every writer is gone
       if (available == 0) {
-        if (r->exited) break;
+        if (exited) break;
         Sleep(5);
         continue;
       }
@@ -228,8 +230,6 @@ void Workspace::Kill() {
   if (running_ && running_->process.hProcess) TerminateProcess(running_->process.hProcess, 99);
 }
 
-unsigned long Workspace::ProcessId() const { return running_ ? running_->process.dwProcessId : 0; }
-
 std::vector<unsigned long> ToolsStartedBy(unsigned long parentId) {
   static const char* const kTools[] = {"iccarm.exe", "iasmarm.exe", "ilinkarm.exe", "ielftool.exe", "iarchive.exe"};
   std::vector<unsigned long> ids;
@@ -259,6 +259,8 @@ std::string Workspace::PartialOutput() {
   LeaveCriticalSection(&running_->lock);
   return ToAnsi(out);
 }
+
+unsigned long Workspace::ProcessId() const { return running_ ? running_->process.dwProcessId : 0; }
 
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {
   Running* started = running_;  // runs on meanwhile

@@ -28,10 +28,10 @@ class Workspace {
   QvhostResult Wait();
   // Ends the started process at once, as a crash or a kill would, and nothing else.
   void Kill();
-  // The started process's id, 0 when none.
-  unsigned long ProcessId() const;
   // The output of the started process so far.
   std::string PartialOutput();
+  // The id of the started process, 0 when none runs.
+  unsigned long ProcessId() const;
 
   // Copies samples\NAME into the project folder.
   void CopySample(const std::string& name) const;

@@ -408,7 +408,9 @@ std::string DeepProject(int groups) {
 }
 
 TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnythingIsWritten) {
-  const int atLimit = 1000 - 4;
+  // The host's file holds 1000 levels, its own root element one of them: the tree may be 999 deep.
+  const int kTreeLevels = 999;
+  const int atLimit = kTreeLevels - 4;
   struct {
     int groups;
     bool accepted;
@@ -429,7 +431,7 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
     if (c.accepted) {
       EXPECT_NE(result, nullptr);
       EXPECT_TRUE(seen.empty());
-      EXPECT_EQ(TreeDepth(other.root), 1000);
+      EXPECT_EQ(TreeDepth(other.root), kTreeLevels);
     } else {
       EXPECT_EQ(result, nullptr);
       ASSERT_EQ(seen.size(), 1u);

@@ -302,3 +302,115 @@ TEST_F(SheetTest, ACompilerChangeOfAFileMarksItForTheCompiler) {
 }
 
 }  // namespace
+
+namespace {
+
+// Refuses every control of the pages created after the first one: a page whose controls cannot be made.
+int g_pagesCreated = 0;
+int g_controlsRefused = 0;
+bool IsDialogClass(LPCSTR name) { return IS_INTRESOURCE(name) && LOWORD(reinterpret_cast<ULONG_PTR>(name)) == 0x8002; }
+LRESULT CALLBACK RefuseControlsOfLaterPages(int code, WPARAM w, LPARAM l) {
+  if (code == HCBT_CREATEWND) {
+    const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(l);
+    const CREATESTRUCTA* cs = create ? create->lpcs : nullptr;
+    if (cs && (cs->style & WS_CHILD) && IsDialogClass(cs->lpszClass)) {
+      ++g_pagesCreated;
+    } else if (cs && (cs->style & WS_CHILD) && g_pagesCreated > 1 && cs->hwndParent &&
+               GetWindowLongPtrA(cs->hwndParent, GWL_STYLE) & WS_CHILD) {
+      char parentClass[16] = "";
+      GetClassNameA(cs->hwndParent, parentClass, sizeof parentClass);
+      if (strcmp(parentClass, "#32770") == 0) {
+        ++g_controlsRefused;
+        return 1;
+      }
+    }
+  }
+  return CallNextHookEx(nullptr, code, w, l);
+}
+
+TEST_F(SheetTest, APageWhoseControlsCannotBeCreatedLeavesTheSheetWorking) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  g_pagesCreated = g_controlsRefused = 0;
+  HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseControlsOfLaterPages, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  int result = Edit(file, [](UiDriver& d) {
+    HWND sheet = d.WaitWindow("文件配置");
+    HWND first = d.CurrentPage(sheet);
+    d.SelectTab(sheet, 1);  // the C/C++ page without its controls
+    d.Expect(d.CurrentPage(sheet) != first, "the C/C++ page shows");
+    d.SelectTab(sheet, 0);
+    d.Expect(IsWindow(first) != 0, "the file page lives on");
+    d.Click(d.NeedId(first, kIncludeBox));
+    d.PressButton(sheet, kSheetOk);
+    d.WaitGone(sheet);
+  });
+  UnhookWindowsHookEx(hook);
+  EXPECT_GE(g_controlsRefused, 1) << "no control of the second page was refused";
+  EXPECT_EQ(result, 1);
+  ASSERT_NE(file->FirstChild("FileConfig"), nullptr);
+  EXPECT_STREQ(file->FirstChild("FileConfig")->Attribute("incBuild"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The host's main window (HostContext field 0) owns the sheet; without one, the active window does.
+TEST_F(SheetTest, TheHostWindowOwnsTheSheet) {
+  HWND main = CreateWindowExA(0, "STATIC", "host main window", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                              nullptr, nullptr);
+  ASSERT_NE(main, nullptr);
+  host.context.mainWindow = main;
+  ASSERT_EQ(host.plugin->Initialize(&host.context), 1);
+  host.plugin->SetActiveConfiguration(host.root, "Debug");
+  HWND owner = nullptr;
+  Edit(host.root, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    owner = GetWindow(sheet, GW_OWNER);
+    d.PressButton(sheet, kSheetCancel);
+    d.WaitGone(sheet);
+  });
+  EXPECT_EQ(owner, main);
+  DestroyWindow(main);
+}
+
+// Files whose paths lead nowhere usable: the page shows what it can, nothing is written on Cancel.
+TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
+  dir.Write("folder\\inside.c", "int x;\n");
+  const struct {
+    const char* name;
+    std::string relativePath;
+  } cases[] = {
+      {"very long", std::string(100000, 'a') + ".c"},
+      {"long macro chain", [] {
+         std::string p;
+         for (int i = 0; i < 5000; ++i) p += "$PROJ_DIR$\\";
+         return p + "x.c";
+       }()},
+      {"empty", ""},
+      {"a folder", "folder"},
+      {"wildcards", "src\\*.c"},
+      {"double-byte tail", std::string("src\\\xd6\xd0")},
+      {"cut double-byte", std::string("src\\\xd6")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CXmlElement* file = AddNode(host.Files(), "File", {{"RelativePath", c.relativePath.c_str()}, {"FileType", "1"}});
+    std::string before = TreeText(host.root);
+    std::string shownPath;
+    int result = Edit(file, [&](UiDriver& d) {
+      HWND sheet = d.WaitWindow("文件配置");
+      HWND page = d.CurrentPage(sheet);
+      shownPath = d.Text(d.NeedId(page, 1025));
+      d.Expect(d.Text(d.NeedId(page, 1027)).empty() || c.relativePath == "folder", "no size for nothing found");
+      d.SelectTab(sheet, 1);
+      d.PressButton(sheet, kSheetCancel);
+      d.WaitGone(sheet);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_LT(shownPath.size(), 4096u);
+    EXPECT_EQ(TreeText(host.root), before);
+  }
+}
+
+}  // namespace

@@ -219,6 +219,20 @@ TEST_F(SessionTest, ConfigurationCommitTouchesOnlyChangedSections) {
   EXPECT_TRUE(r.c && !r.assembler && r.any);
 }
 
+// The linker page is not in the sheet yet; its record is what it will edit.
+TEST_F(SessionTest, ALinkerEntryChangeAloneIsAChangeWithoutMarks) {
+  CXmlElement* linker = AddNode(config, "IAR_Linker");
+  for (const auto& f : LinkerFields()) linker->SetAttribute(f.name, f.defaultValue);
+  SheetSession s(kModeConfiguration, config);
+  EXPECT_EQ(WhatChanged(s.Facts()), (ChangeResult{false, false, false}));
+  s.linker.Entry = "--entry Reset_Handler";
+  s.CommitConfiguration();
+  ASSERT_EQ(host.calls.size(), 1u);
+  EXPECT_EQ(host.calls[0].element, linker);
+  EXPECT_STREQ(linker->Attribute("Entry"), "--entry Reset_Handler");
+  EXPECT_EQ(WhatChanged(s.Facts()), (ChangeResult{false, false, true}));
+}
+
 TEST_F(SessionTest, ConfigChildLivesAsLongAsThePageWithStateTwo) {
   CXmlElement* file = AddNode(files, "File", {{"FileType", "1"}});
   {

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include "toolchain/Paths.h"
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/FolderChooser.h"
 
@@ -16,6 +17,26 @@ bool ChooseFile(HWND owner, std::string* chosen) {
   dialog.lpstrFile = file;
   dialog.nMaxFile = MAX_PATH;
   dialog.lpstrDefExt = kBrowseDefaultExtension;
+  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameA(&dialog)) return false;
+  *chosen = file;
+  return true;
+}
+
+bool ChooseFileFrom(HWND owner, const std::string& barFilter, const std::string& start, std::string* chosen) {
+  std::string filter = SystemFilter(barFilter);
+  std::string folder, name;
+  SplitPath(start, &folder, &name);
+  char file[MAX_PATH] = "";
+  if (name.size() < sizeof file) name.copy(file, name.size());
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameA(&dialog)) return false;
   *chosen = file;

@@ -22,7 +22,7 @@ bool CDirListDlg::OnInit() {
   Item(IDCANCEL).SetText(str(kCancelCaption));
 
   HWND list = Item(IDC_DIRLIST_LIST).hwnd;
-  list_.Attach(list, kListBrowseButton, mode_ == 1 ? 1 : 0);
+  list_.Attach(list, kListBrowseButton, mode_ == kDirListFiles ? 1 : 0);
   // Rows tall enough for the editor, which is 4 pixels taller than its row.
   HDC dc = GetDC(list);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
@@ -32,7 +32,9 @@ bool CDirListDlg::OnInit() {
   ReleaseDC(list, dc);
   SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
   for (const std::string& item : SplitListText(original_)) list_.Add(item);
-  if (list_.Count() > 0) list_.SetCurrent(0);
+  // The placeholder row after the items: F2 on it adds an item, so adding needs no mouse.
+  list_.AddPlaceholder();
+  list_.SetCurrent(0);
   toolbar_.Attach(Item(IDC_DIRLIST_STRIP).hwnd, &list_);
   SetFocus(list);
   return false;

@@ -1,4 +1,10 @@
 #include "ui/pages/FolderList.h"
 
-// The list dialog is not part of the plug-in yet: the pages' "..." leaves the list as it is.
-bool EditFolderList(HWND, std::string&) { return false; }
+#include "ui/controls/DirListDlg.h"
+
+bool EditFolderList(HWND owner, std::string& list) {
+  CDirListDlg dialog(list, kDirListFolders);
+  if (dialog.DoModal(owner) != IDOK) return false;
+  list = dialog.ListText();
+  return true;
+}

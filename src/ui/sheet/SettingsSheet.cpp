@@ -22,8 +22,24 @@ const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK
 thread_local COstrevinDlg* t_starting = nullptr;
 thread_local HWND t_escapeSheet = nullptr;
 
-bool HasTemplate(int templateId) {
-  return FindResourceA(UiModule(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)) != nullptr;  // RT_DIALOG
+// A copy of a page's template that is created even when one of its controls cannot be (the control
+// is left out and the page works without it): a page that failed to be created would end the
+// whole sheet. Empty when the module has no such template.
+std::vector<BYTE> TemplateThatNeverFails(int templateId) {
+  HRSRC found = FindResourceA(UiModule(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5));  // RT_DIALOG
+  HGLOBAL loaded = found ? LoadResource(UiModule(), found) : nullptr;
+  const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
+  DWORD size = found ? SizeofResource(UiModule(), found) : 0;
+  if (!bytes || size < sizeof(DLGTEMPLATE)) return {};
+  std::vector<BYTE> copy(bytes, bytes + size);
+  // An extended template starts with version 1 and signature 0xFFFF; its style is at byte 12.
+  bool extended = size >= 16 && copy[0] == 1 && copy[1] == 0 && copy[2] == 0xFF && copy[3] == 0xFF;
+  size_t at = extended ? 12 : 0;
+  DWORD style;
+  memcpy(&style, &copy[at], sizeof style);
+  style |= DS_NOFAILCREATE;
+  memcpy(&copy[at], &style, sizeof style);
+  return copy;
 }
 
 // A dropped-down combo box takes Escape to close its list.
@@ -43,7 +59,10 @@ COstrevinDlg::COstrevinDlg(SheetMode mode, CXmlElement* element, std::string tit
   const SheetLayout& layout = LayoutOf(mode);
   commitPage_ = layout.commitPage;
   startPage_ = layout.startPage;
-  for (const PageSlot& slot : layout.pages) pages_.push_back(MakePage(*this, slot.kind, TabCaption(slot)));
+  for (const PageSlot& slot : layout.pages) {
+    pages_.push_back(MakePage(*this, slot.kind, TabCaption(slot)));
+    kinds_.push_back(slot.kind);
+  }
 }
 
 // Pages go first: the file page removes a config child left as-the-parent.
@@ -58,10 +77,16 @@ bool COstrevinDlg::Show(HWND owner) {
   InitCommonControlsEx(&controls);
 
   std::vector<PROPSHEETPAGEA> described;
+  templates_.clear();
   for (auto& page : pages_) {
     PROPSHEETPAGEA d = page->Describe();
+    templates_.push_back(TemplateThatNeverFails(page->TemplateId()));
     // A page whose template is missing still holds its tab; the other pages keep working.
-    if (!HasTemplate(page->TemplateId())) d.pszTemplate = MAKEINTRESOURCEA(IDD_EMPTYPAGE);
+    if (templates_.back().empty()) templates_.back() = TemplateThatNeverFails(IDD_EMPTYPAGE);
+    if (!templates_.back().empty()) {
+      d.dwFlags |= PSP_DLGINDIRECT;
+      d.pResource = reinterpret_cast<LPCDLGTEMPLATEA>(templates_.back().data());
+    }
     described.push_back(d);
   }
   PROPSHEETHEADERA header = {};
@@ -149,6 +174,12 @@ LRESULT CALLBACK COstrevinDlg::SheetSubclass(HWND sheet, UINT message, WPARAM wP
         default:
           break;
       }
+    } else if (message == PSM_PRESSBUTTON) {
+      // A button pressed by message closes the sheet without the button's WM_COMMAND.
+      if (wParam == PSBTN_OK) self->okPressed_ = true;
+      if (wParam == PSBTN_CANCEL) self->okPressed_ = false;
+    } else if ((message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || message == WM_CLOSE) {
+      self->okPressed_ = false;
     } else if (message == WM_NCDESTROY) {
       RemoveWindowSubclass(sheet, SheetSubclass, 1);
       if (t_escapeSheet == sheet) t_escapeSheet = nullptr;
@@ -172,9 +203,19 @@ LRESULT CALLBACK COstrevinDlg::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
 void COstrevinDlg::ApplyFromPage(const char* pageClassName) {
   if (!pageClassName || strcmp(pageClassName, commitPage_) != 0) return;
   if (session_.mode() == kModeConfiguration) {
+    StorePagesCommittedWithTheConfiguration();
     session_.CommitConfiguration();
   } else if (filePage_) {
     session_.CommitOverrides(filePage_->InclusionIsAsParent());
+  }
+}
+
+// The user, list and debug pages come after the commit page in tab order, so their own apply
+// handlers run too late for the commit: their values are taken now.
+void COstrevinDlg::StorePagesCommittedWithTheConfiguration() {
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    PageKind kind = kinds_[i];
+    if ((kind == kPageUser || kind == kPageList || kind == kPageDebug) && pages_[i]->hwnd()) pages_[i]->StoreControls();
   }
 }
 

@@ -43,12 +43,15 @@ class COstrevinDlg : public ISheetApply {
   static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
   void OnSheetStart(HWND sheet);
   void CreateDefaultButton(HWND sheet);
+  void StorePagesCommittedWithTheConfiguration();
 
   SheetSession session_;
   std::string title_;
   const char* commitPage_;
   int startPage_;
   std::vector<std::unique_ptr<CPropertyPage>> pages_;
+  std::vector<PageKind> kinds_;  // the kind of each page, in tab order
+  std::vector<std::vector<BYTE>> templates_;  // the pages' templates while the sheet is shown
   CFileCfgPage* filePage_ = nullptr;
   HWND sheet_ = nullptr;
   bool okPressed_ = false;

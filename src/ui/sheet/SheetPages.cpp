@@ -1,9 +1,13 @@
 #include "ui/sheet/SheetPages.h"
 
+#include "cmdline/Device.h"
+#include "project/Host.h"
 #include "ui/pages/AsmPage.h"
 #include "ui/pages/CCppPage.h"
+#include "ui/pages/DevicePage.h"
 #include "ui/pages/EmptyPage.h"
 #include "ui/pages/FileCfgPage.h"
+#include "ui/pages/GeneralPage.h"
 #include "ui/sheet/SettingsSheet.h"
 
 namespace {
@@ -21,6 +25,19 @@ std::unique_ptr<CPropertyPage> FilePage(COstrevinDlg& sheet, PageKind, const std
   return std::unique_ptr<CPropertyPage>(page);
 }
 
+// The device page comes first; it reaches the general page through the session once that is built.
+std::unique_ptr<CPropertyPage> DevicePage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new CDevicePage(sheet, s.deviceChanged, s.generalPage));
+}
+
+std::unique_ptr<CPropertyPage> GeneralPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  CGeneralPage* page = new CGeneralPage(sheet, s.general, DeviceCpuType(Context().device));
+  s.generalPage = page;
+  return std::unique_ptr<CPropertyPage>(page);
+}
+
 // At configuration level the pages edit the configuration's records; at group or file level the
 // element's own, with the chain of the levels above.
 std::unique_ptr<CPropertyPage> CCppPage(COstrevinDlg& sheet, PageKind, const std::string&) {
@@ -35,8 +52,8 @@ std::unique_ptr<CPropertyPage> AsmPage(COstrevinDlg& sheet, PageKind, const std:
 
 // One entry per PageKind, in its order. A page not built yet is a placeholder.
 const PageFactory kFactories[] = {
-    Placeholder,  // kPageDevice
-    Placeholder,  // kPageGeneral
+    DevicePage,   // kPageDevice
+    GeneralPage,  // kPageGeneral
     Placeholder,  // kPageOutput
     Placeholder,  // kPageList
     Placeholder,  // kPageUser

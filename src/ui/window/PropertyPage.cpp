@@ -24,6 +24,7 @@ void CPropertyPage::SetModified(bool changed) {
   if (sheet) SendMessageA(sheet, changed ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(hwnd()), 0);
 }
 
+void CPropertyPage::StoreControls() {}
 bool CPropertyPage::OnSetActive() { return true; }
 bool CPropertyPage::OnKillActive() { return true; }
 bool CPropertyPage::OnApply() { return true; }

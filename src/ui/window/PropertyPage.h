@@ -25,6 +25,10 @@ class CPropertyPage : public CDialog {
   // Tells the sheet that the page has (or no longer has) unapplied changes.
   void SetModified(bool changed = true);
 
+  // Moves the controls' values into the records and copies the page edits. The sheet calls it on
+  // pages whose values it commits before their own apply handler runs; only while the window exists.
+  virtual void StoreControls();
+
  protected:
   virtual bool OnSetActive();   // PSN_SETACTIVE; false keeps the page from being shown
   virtual bool OnKillActive();  // PSN_KILLACTIVE; false keeps the page active (invalid input)

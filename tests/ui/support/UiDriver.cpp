@@ -172,6 +172,8 @@ void UiDriver::DestroyModalWindows() {
       any = true;
       PostMessageA(w, DestroyMessage(), 0, 0);
     }
+    // A modal loop whose window is gone already leaves only when its GetMessage returns.
+    PostThreadMessageA(modalThread_, WM_NULL, 0, 0);
     if (!any) return;
     Sleep(50);
   }
@@ -356,6 +358,7 @@ void UiDriver::AnswerFileDialog(const std::string& fullPath) {
   const int kFileNameCombo = 0x47C, kFileNameEdit = 0x480;
   HWND dialog = WaitDialogOwnedByModalThread(
       [&](HWND w) { return GetDlgItem(w, kFileNameCombo) || GetDlgItem(w, kFileNameEdit); }, "a file dialog");
+  WaitSettled(dialog, "the file dialog to take the focus");
   if (fullPath.empty()) {
     Click(NeedId(dialog, IDCANCEL));
   } else {
@@ -376,9 +379,67 @@ void UiDriver::AnswerFolderChooser(const std::string& folder) {
       "the folder chooser");
   if (folder.empty()) {
     Click(NeedId(dialog, IDCANCEL));
-  } else {
-    Send(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
-    Click(NeedId(dialog, IDOK));
+    WaitGone(dialog);
+    return;
   }
+  // The chooser selects an item of its own when its tree first takes the focus (the desktop), and
+  // the plug-in's chooser selects its start folder from a message it posts to itself: wait until
+  // the chooser is active with the focus inside, and select until the selection holds once every
+  // message queued before has been handled.
+  //
+  // A selection by path compares the shell's item ids, which carry each folder's time: a folder
+  // on the way that changed after the tree listed it (the shared temporary folder, while other
+  // tests create theirs) makes it fail and leave the desktop selected. So only the drive is
+  // selected by path; the folders below it are found in the tree by their names.
+  WaitSettled(dialog, "the folder chooser to take the focus");
+  HWND tree = FindDescendant(dialog, [](HWND c) { return ClassOf(c) == "SysTreeView32"; });
+  std::vector<std::string> parts;
+  for (size_t at = 0; at < folder.size();) {
+    size_t cut = folder.find_first_of("\\/", at);
+    if (cut == std::string::npos) cut = folder.size();
+    if (cut > at) parts.push_back(folder.substr(at, cut - at));
+    at = cut + 1;
+  }
+  if (parts.empty() || parts[0].size() != 2 || parts[0][1] != ':') Fail("not a folder on a drive: " + folder);
+  std::string drive = parts[0] + "\\";
+  Send(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(drive.c_str()));
+  HTREEITEM item = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (!item) Fail("the folder chooser did not select " + drive);
+  for (size_t i = 1; i < parts.size(); ++i) {
+    Send(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    HTREEITEM child = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+    while (child && _stricmp(TreeItemText(tree, child).c_str(), parts[i].c_str()) != 0)
+      child = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)));
+    if (!child) Fail("the folder chooser shows no " + parts[i] + " in " + TreeItemText(tree, item));
+    item = child;
+  }
+  WaitUntil([&] {
+    if (reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)) != item)
+      Send(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    if (!PostAndSync(dialog, WM_NULL, 0, 0, timeoutMs_)) Fail("the folder chooser stopped answering");
+    return reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)) == item;
+  }, "the folder chooser to keep " + folder + " selected");
+  Click(NeedId(dialog, IDOK));
   WaitGone(dialog);
+}
+
+void UiDriver::WaitSettled(HWND dialog, const std::string& what) {
+  WaitUntil([&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(modalThread_, &info)) return false;
+    return info.hwndActive == dialog && info.hwndFocus && IsChild(dialog, info.hwndFocus);
+  }, what);
+}
+
+std::string UiDriver::TreeItemText(HWND tree, HTREEITEM item) {
+  if (!item) return std::string();
+  char text[MAX_PATH] = "";
+  TVITEMA tv = {};
+  tv.mask = TVIF_TEXT;
+  tv.hItem = item;
+  tv.pszText = text;
+  tv.cchTextMax = sizeof text;
+  Send(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tv));
+  return text;
 }
