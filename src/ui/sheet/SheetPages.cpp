@@ -5,6 +5,7 @@
 #include "ui/pages/AsmPage.h"
 #include "ui/pages/CCppPage.h"
 #include "ui/pages/DevicePage.h"
+#include "ui/pages/DebugPage.h"
 #include "ui/pages/EmptyPage.h"
 #include "ui/pages/FileCfgPage.h"
 #include "ui/pages/GeneralPage.h"
@@ -55,6 +56,11 @@ std::unique_ptr<CPropertyPage> LinkerPage(COstrevinDlg& sheet, PageKind, const s
   return std::unique_ptr<CPropertyPage>(new CLinkerPage(sheet, sheet.session().linker));
 }
 
+std::unique_ptr<CPropertyPage> DebugPage(COstrevinDlg& sheet, PageKind, const std::string&) {
+  SheetSession& s = sheet.session();
+  return std::unique_ptr<CPropertyPage>(new CDebugPage(sheet, s.debugCopy.get(), s.general));
+}
+
 // One entry per PageKind, in its order. A page not built yet is a placeholder.
 const PageFactory kFactories[] = {
     DevicePage,   // kPageDevice
@@ -65,7 +71,7 @@ const PageFactory kFactories[] = {
     CCppPage,     // kPageCCpp
     AsmPage,      // kPageAsm
     LinkerPage,   // kPageLinker
-    Placeholder,  // kPageDebug
+    DebugPage,    // kPageDebug
     FilePage,     // kPageFile
 };
 static_assert(sizeof kFactories / sizeof kFactories[0] == kPageFile + 1, "one factory per page kind");
