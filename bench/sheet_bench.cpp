@@ -1,8 +1,12 @@
 // Settings sheet benchmark through the real boundary: EditSettings opens the sheet on generated
-// projects, a second thread presses Cancel as soon as the sheet is visible, and the program prints
-// the median time to the visible sheet and to EditSettings' return, per case and project size, and
+// projects, a second thread presses Cancel as soon as the sheet is visible (after selecting the
+// case's tab, when it names one, which creates that page), and the program prints the median time
+// to the visible sheet, to the open tab and to EditSettings' return, per case and project size, and
 // the ratio of the largest project's median to the smallest one's (opening the sheet must not
-// depend on the project's size: the ratio stays at or below kRatioLimit).
+// depend on the project's size: the ratio stays at or below kRatioLimit). The debug tab is opened
+// with 2 storage regions and 2 registered drivers and with 40 and 50; the ratio of the two is
+// printed too (the debug page must not depend on their numbers). The user's driver lists are put
+// back afterwards.
 //
 // Usage: sheet_bench [--runs N] [file counts...]   (default: 15 runs; 1000 40000 files)
 // Run under a display (xvfb-run) from the build tree: the stage is found beside the program's folder.
@@ -17,9 +21,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <utility>
 
 #include "BenchHost.h"
 #include "support/TempDir.h"
@@ -43,15 +50,83 @@ struct Case {
   const char* title;                         // the sheet's title, to find it
   void (*prepare)(Project& project);         // extra content for this case, may be null
   CXmlElement* (*element)(Project& project);  // what EditSettings is called with
+  int tab;                                   // the tab selected before Cancel; -1 for none
 };
 
 CXmlElement* Root(Project& p) { return p.root; }
 CXmlElement* LastFile(Project& p) { return p.lastFile; }
 
+// ---- the debug page's cases: storage regions in IAR_Debug, drivers in the user's registry ----
+
+const int kDebugTab = 8;
+const char* const kDriverLists[] = {"RDIs", "JDIs", "AGDIs"};
+typedef std::vector<std::pair<std::string, std::string>> DriverList;  // value name, library path
+
+std::string DriverListKey(int list) {
+  return std::string("Software\\Quorvane\\Quorvane3\\Debuggers\\ArmDebugger\\TargetDlls\\") + kDriverLists[list];
+}
+
+DriverList ReadDriverList(int list) {
+  DriverList values;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, DriverListKey(list).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+  for (DWORD i = 0;; ++i) {
+    char name[300], data[600];
+    DWORD nameLength = sizeof name, dataLength = sizeof data;
+    if (RegEnumValueA(key, i, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &dataLength) !=
+        ERROR_SUCCESS)
+      break;
+    values.emplace_back(name, std::string(data, strnlen(data, dataLength)));
+  }
+  RegCloseKey(key);
+  return values;
+}
+
+void WriteDriverList(int list, const DriverList& values) {
+  RegDeleteKeyA(HKEY_CURRENT_USER, DriverListKey(list).c_str());
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, DriverListKey(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return;
+  for (const auto& v : values)
+    RegSetValueExA(key, v.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(v.second.c_str()),
+                   static_cast<DWORD>(v.second.size() + 1));
+  RegCloseKey(key);
+}
+
+// The debug section with that many storage regions, the hardware panel chosen (both panels are
+// made either way; the simulation panel reads its list when shown, so it is shown once), and that
+// many JDI drivers registered, the first of them chosen.
+void PrepareDebug(Project& p, int regions, int drivers) {
+  CXmlElement* debug = p.configuration->FirstChild("IAR_Debug");
+  if (!debug) return;
+  std::string map;
+  char group[80];
+  for (int i = 0; i < regions; ++i) {
+    snprintf(group, sizeof group, "(%d,0x%08X,0x00001000,c:\\m%d.bin,%d)", i & 1, 0x20000000 + i * 0x1000, i, i & 1);
+    map += group;
+  }
+  debug->SetAttribute("SfMem", map.c_str());
+  debug->SetAttribute("DbgType", "0");
+  const std::string library = StageDir() + "\\drivers\\JdiDriver.dll";
+  debug->SetAttribute("Drv", ("(JDI 0),(" + library + ")").c_str());
+  DriverList list;
+  for (int d = 0; d < drivers; ++d) list.emplace_back(std::to_string(d), library);
+  WriteDriverList(0, DriverList());
+  WriteDriverList(2, DriverList());
+  WriteDriverList(1, list);
+}
+void FewRegionsAndDrivers(Project& p) { PrepareDebug(p, 2, 2); }
+void ManyRegionsAndDrivers(Project& p) { PrepareDebug(p, 40, 50); }
+
 const Case kCases[] = {
-    {"mode 0 (configuration)", "IAR for ARM 工程配置 \"Debug\"", nullptr, Root},
-    {"mode 2 (C file)", "文件配置", nullptr, LastFile},
+    {"mode 0 (configuration)", "IAR for ARM 工程配置 \"Debug\"", nullptr, Root, -1},
+    {"mode 2 (C file)", "文件配置", nullptr, LastFile, -1},
+    {"debug tab, 2 regions/2 drv", "IAR for ARM 工程配置 \"Debug\"", FewRegionsAndDrivers, Root, kDebugTab},
+    {"debug tab, 40 reg./50 drv", "IAR for ARM 工程配置 \"Debug\"", ManyRegionsAndDrivers, Root, kDebugTab},
 };
+// The two debug cases, whose medians are compared with each other.
+const size_t kDebugFew = 2, kDebugMany = 3;
 
 void OSTREVIN_CDECL IgnoreOutput(const char*, int) {}
 
@@ -92,10 +167,12 @@ BOOL CALLBACK MatchSheet(HWND w, LPARAM l) {
   return FALSE;
 }
 
-// One EditSettings with a Cancel as soon as the sheet shows. Seconds to the visible sheet and to
-// the return; negative when the sheet never showed.
-void OpenAndClose(PluginInterface* plugin, CXmlElement* element, const char* title, double* shown, double* closed) {
-  std::atomic<double> visibleAt{-1.0};
+// One EditSettings with a Cancel as soon as the sheet shows (tab >= 0: once that tab is selected).
+// Seconds to the visible sheet, for the tab's selection (0 without one) and to the return;
+// negative when the sheet never showed.
+void OpenAndClose(PluginInterface* plugin, CXmlElement* element, const char* title, int tab, double* shown,
+                  double* tabbed, double* closed) {
+  std::atomic<double> visibleAt{-1.0}, tabTime{0.0};
   DWORD thread = GetCurrentThreadId();
   double start = Now();
   std::thread closer([&] {
@@ -104,6 +181,11 @@ void OpenAndClose(PluginInterface* plugin, CXmlElement* element, const char* tit
       EnumThreadWindows(thread, MatchSheet, reinterpret_cast<LPARAM>(&find));
       if (find.found) {
         visibleAt = Now();
+        if (tab >= 0) {
+          double before = Now();
+          SendMessageA(find.found, PSM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+          tabTime = Now() - before;
+        }
         PostMessageA(find.found, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
         while (IsWindow(find.found)) {
           PostMessageA(find.found, WM_NULL, 0, 0);  // the modal loop leaves when its GetMessage returns
@@ -119,6 +201,7 @@ void OpenAndClose(PluginInterface* plugin, CXmlElement* element, const char* tit
   double end = Now();
   closer.join();
   *shown = visibleAt < 0 ? -1.0 : visibleAt - start;
+  *tabbed = tabTime;
   *closed = end - start;
 }
 
@@ -145,9 +228,11 @@ int main(int argc, char** argv) {
   plugin->HostWriteOutput = IgnoreOutput;
 
   const size_t caseCount = sizeof kCases / sizeof kCases[0];
-  // medians[case][size]: to the visible sheet, to the return.
-  std::vector<std::vector<double>> shownMedian(caseCount), closedMedian(caseCount);
+  // medians[case][size]: to the visible sheet, for the tab, to the return.
+  std::vector<std::vector<double>> shownMedian(caseCount), tabMedian(caseCount), closedMedian(caseCount);
   bool failed = false;
+  DriverList savedLists[3];
+  for (int list = 0; list < 3; ++list) savedLists[list] = ReadDriverList(list);
   for (int files : counts) {
     TempDir dir;
     std::string projectPath = dir / "sheet-bench.qvproj";
@@ -162,23 +247,29 @@ int main(int argc, char** argv) {
       const Case& k = kCases[c];
       if (k.prepare) k.prepare(project);
       CXmlElement* element = k.element(project);
-      std::vector<double> shown, closed;
-      double s, t;
-      OpenAndClose(plugin, element, k.title, &s, &t);  // warm-up
+      std::vector<double> shown, tabbed, closed;
+      double s, a, t;
+      OpenAndClose(plugin, element, k.title, k.tab, &s, &a, &t);  // warm-up
       for (int r = 0; r < runs; ++r) {
-        OpenAndClose(plugin, element, k.title, &s, &t);
+        OpenAndClose(plugin, element, k.title, k.tab, &s, &a, &t);
         if (s < 0) {
           fprintf(stderr, "  %s: the sheet never showed\n", k.name);
           failed = true;
           break;
         }
         shown.push_back(s);
+        tabbed.push_back(a);
         closed.push_back(t);
       }
       shownMedian[c].push_back(Median(shown));
+      tabMedian[c].push_back(Median(tabbed));
       closedMedian[c].push_back(Median(closed));
-      printf("  %-26s shown %8.2f ms   closed %8.2f ms   (median of %d)\n", k.name, Median(shown) * 1e3,
-             Median(closed) * 1e3, runs);
+      if (k.tab >= 0)
+        printf("  %-26s shown %8.2f ms   tab %6.2f ms   closed %8.2f ms   (median of %d)\n", k.name,
+               Median(shown) * 1e3, Median(tabbed) * 1e3, Median(closed) * 1e3, runs);
+      else
+        printf("  %-26s shown %8.2f ms   closed %8.2f ms   (median of %d)\n", k.name, Median(shown) * 1e3,
+               Median(closed) * 1e3, runs);
     }
     delete project.root;
   }
@@ -191,6 +282,16 @@ int main(int argc, char** argv) {
       failed |= over;
       printf("  %-26s shown %5.2f   closed %5.2f%s\n", kCases[c].name, shown, closed, over ? "   EXCEEDS THE LIMIT" : "");
     }
+  }
+  for (int list = 0; list < 3; ++list) WriteDriverList(list, savedLists[list]);
+  printf("ratio 40 regions/50 drivers to 2/2 on the debug tab (limit %.1f)\n", kRatioLimit);
+  for (size_t i = 0; i < counts.size(); ++i) {
+    double few = tabMedian[kDebugFew].size() > i ? tabMedian[kDebugFew][i] : 0;
+    double many = tabMedian[kDebugMany].size() > i ? tabMedian[kDebugMany][i] : 0;
+    double ratio = few > 0 ? many / few : 0;
+    bool over = ratio > kRatioLimit;
+    failed |= over;
+    printf("  %6d files               tab   %5.2f%s\n", counts[i], ratio, over ? "   EXCEEDS THE LIMIT" : "");
   }
   FreeLibrary(module);
   return failed ? 1 : 0;

@@ -11,12 +11,23 @@ namespace {
 volatile LONG g_guarded = 0;
 volatile LONG g_stopped = 0;
 volatile LONG g_interrupted = 0;
+volatile LONG g_halted = 0;  // the command's thread has stopped for good (StopHereIfInterrupted)
 SRWLOCK g_commit = SRWLOCK_INIT;  // held by CommitGuard, and for good by an interruption
+// The registered InterruptionUndo, guarded by g_commit.
+InterruptionUndo::Action g_undo = nullptr;
+void* g_undoContext = nullptr;
 
 // Ends the interrupted command; called with g_commit held, so no file is being replaced. The
 // process ends without unloading anything (other threads may be anywhere); the job objects of the
-// tools close with it, which ends them.
-[[noreturn]] void EndInterrupted() {
+// tools close with it, which ends them. Called on the Ctrl+C thread, it lets the command's thread
+// come to a halt at its next host callback (for a second at most) before the undo runs, so that
+// nothing is made after the undo.
+[[noreturn]] void EndInterrupted(bool onCommandThread) {
+  if (g_undo) {
+    for (int i = 0; !onCommandThread && !g_halted && i < 100; ++i) Sleep(10);
+    g_undo(g_undoContext);
+  }
+  g_undo = nullptr;
   PrintReason("interrupted by Ctrl+C before the command finished; what it had not saved yet was not saved");
   TerminateProcess(GetCurrentProcess(), kExitFailed);
   ExitProcess(kExitFailed);
@@ -25,7 +36,7 @@ SRWLOCK g_commit = SRWLOCK_INIT;  // held by CommitGuard, and for good by an int
 void Interrupt() {
   InterlockedExchange(&g_interrupted, 1);
   AcquireSRWLockExclusive(&g_commit);
-  EndInterrupted();
+  EndInterrupted(false);
 }
 
 bool IsDialogClass(LPCSTR name) {
@@ -80,9 +91,31 @@ StopGuard::~StopGuard() { InterlockedExchange(&g_guarded, 0); }
 
 bool StopGuard::Stopped() { return g_stopped != 0; }
 
+void StopHereIfInterrupted() {
+  if (!g_interrupted) return;
+  InterlockedExchange(&g_halted, 1);
+  for (;;) Sleep(INFINITE);  // qvhost ends from the Ctrl+C thread
+}
+
 CommitGuard::CommitGuard() {
   AcquireSRWLockExclusive(&g_commit);
-  if (g_interrupted) EndInterrupted();
+  if (g_interrupted) EndInterrupted(true);
 }
 
 CommitGuard::~CommitGuard() { ReleaseSRWLockExclusive(&g_commit); }
+
+void CommitGuard::Completed() { g_undo = nullptr; }  // g_commit is held
+
+InterruptionUndo::InterruptionUndo(Action action, void* context) {
+  AcquireSRWLockExclusive(&g_commit);
+  if (g_interrupted) EndInterrupted(true);
+  g_undo = action;
+  g_undoContext = context;
+  ReleaseSRWLockExclusive(&g_commit);
+}
+
+InterruptionUndo::~InterruptionUndo() {
+  AcquireSRWLockExclusive(&g_commit);  // an interruption that runs the action keeps it for good
+  g_undo = nullptr;
+  ReleaseSRWLockExclusive(&g_commit);
+}

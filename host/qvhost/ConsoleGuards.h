@@ -13,7 +13,8 @@ void AllowDialogs();
 // No tool starts after it, and one that was just starting is ended too.
 // A second Ctrl+C, or one at any other moment (an import, the save after a build), interrupts the
 // command: a file replacement in progress (CommitGuard) is completed first, none starts after it,
-// and qvhost ends at once with exit code 1, saying so. The tools it started end with it.
+// the registered InterruptionUndo runs, and qvhost ends at once with exit code 1, saying so. The
+// tools it started end with it.
 void InstallCtrlCHandler();
 class StopGuard {
  public:
@@ -30,4 +31,24 @@ class CommitGuard {
   ~CommitGuard();
   CommitGuard(const CommitGuard&) = delete;
   CommitGuard& operator=(const CommitGuard&) = delete;
+  // The file is replaced: what the command made before it is recorded now, so an interruption
+  // undoes nothing of it (the InterruptionUndo registered is dropped).
+  void Completed();
+};
+
+// Called by the host callbacks on the command's thread: once the command is interrupted, that
+// thread stops here for good, so that the plug-in changes nothing more while qvhost ends.
+void StopHereIfInterrupted();
+
+// Registered while a command makes things that no saved file records yet (an import's
+// configuration folders): an interruption runs it before qvhost ends, unless a file replacement
+// has completed since. It runs on the Ctrl+C thread once the command's thread has stopped at a host
+// callback (or a second has passed), so it must not touch what that thread changes. One at a time.
+class InterruptionUndo {
+ public:
+  using Action = void (*)(void* context);
+  InterruptionUndo(Action action, void* context);
+  ~InterruptionUndo();
+  InterruptionUndo(const InterruptionUndo&) = delete;
+  InterruptionUndo& operator=(const InterruptionUndo&) = delete;
 };

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Console.h"
+#include "ConsoleGuards.h"
 #include "ElementTree.h"
 #include "HostSession.h"
 #include "ToolRunner.h"
@@ -30,6 +31,7 @@ bool SameAttributes(const CXmlElement* a, const CXmlElement* b) {
 }
 
 void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) {
+  StopHereIfInterrupted();
   if (!element || !copy || SameAttributes(element, copy)) return;
   element->AssignAttributes(copy);  // plain allocation, nothing thrown
   Session().changed = true;
@@ -39,6 +41,7 @@ int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int s
 void WriteOutput(const char* text, int flag);
 
 CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
+  StopHereIfInterrupted();
   if (!parent || !tag) return nullptr;
   CXmlElement* e = new (std::nothrow) CXmlElement(tag);
   if (!e) return nullptr;
@@ -49,6 +52,7 @@ CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag,
 }
 
 void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
+  StopHereIfInterrupted();
   if (!parent || !child || child->parent != parent) return;
   parent->RemoveChild(child);
   FreeTree(child);
@@ -56,10 +60,12 @@ void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
 }
 
 int OSTREVIN_CDECL HostRunTool(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode) {
+  StopHereIfInterrupted();
   return Guard(0, [&] { return RunOrRecord(commandLine, folder, buffer, size, exitCode); });
 }
 
 void OSTREVIN_CDECL HostWriteOutput(const char* text, int flag) {
+  StopHereIfInterrupted();
   Guard(0, [&] { WriteOutput(text, flag); return 0; });
 }
 

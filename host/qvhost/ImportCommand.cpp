@@ -1,6 +1,7 @@
 // import: a new project from an IAR Embedded Workbench project file, through ImportProject.
 #include "Commands.h"
 #include "Console.h"
+#include "ConsoleGuards.h"
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include <set>
+#include <vector>
 
 #include "settings/ConfigurationName.h"
 
@@ -23,20 +25,34 @@ void SplitName(const std::string& path, std::string* title, std::string* extensi
   *extension = dot == std::string::npos ? "" : name.substr(dot + 1);
 }
 
+// The names of folder's subfolders.
+std::vector<std::string> Subfolders(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE listing = FindFirstFileA((folder + "*").c_str(), &found);
+  if (listing == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) names.push_back(found.cFileName);
+  } while (FindNextFileA(listing, &found));
+  FindClose(listing);
+  return names;
+}
+
+std::set<std::string> Folded(const std::vector<std::string>& names) {
+  std::set<std::string> folded;
+  for (const std::string& name : names) folded.insert(LowerAscii(name));
+  return folded;
+}
+
 // The configuration folders an import run creates in the project folder. Unless the run succeeds
 // and keeps them, every one of them that is still empty is removed when this object goes, also when
-// the run ends in an exception; folders that existed before the run are never touched.
+// the run ends in an exception; folders that existed before the run are never touched. A Ctrl+C
+// that ends the run before its project file is saved removes the empty folders that are new
+// since the run began (it cannot read the tree the plug-in is filling meanwhile).
 class NewConfigurationFolders {
  public:
-  explicit NewConfigurationFolders(const std::string& projectFolder) : folder_(projectFolder) {
-    WIN32_FIND_DATAA found;
-    HANDLE listing = FindFirstFileA((folder_ + "*").c_str(), &found);
-    if (listing == INVALID_HANDLE_VALUE) return;
-    do {
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) before_.insert(LowerAscii(found.cFileName));
-    } while (FindNextFileA(listing, &found));
-    FindClose(listing);
-  }
+  explicit NewConfigurationFolders(const std::string& projectFolder)
+      : folder_(projectFolder), before_(Folded(Subfolders(projectFolder))), undo_(RemoveNewOnInterruption, this) {}
   NewConfigurationFolders(const NewConfigurationFolders&) = delete;
   NewConfigurationFolders& operator=(const NewConfigurationFolders&) = delete;
   ~NewConfigurationFolders() {
@@ -53,9 +69,16 @@ class NewConfigurationFolders {
   void Keep() { created_.clear(); }
 
  private:
-  std::string folder_;
-  std::set<std::string> before_;  // ASCII letters folded
+  static void RemoveNewOnInterruption(void* context) {
+    const NewConfigurationFolders* self = static_cast<const NewConfigurationFolders*>(context);
+    for (const std::string& name : Subfolders(self->folder_))
+      if (!self->before_.count(LowerAscii(name))) RemoveDirectoryA((self->folder_ + name).c_str());  // empty ones only
+  }
+
+  const std::string folder_;
+  const std::set<std::string> before_;  // ASCII letters folded
   std::set<std::string> created_;
+  InterruptionUndo undo_;
 };
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Windows 10's attribute that creates a process inside the jobs it lists (winbase.h defines it
+// only for _WIN32_WINNT 0x0A00). Older systems refuse it in UpdateProcThreadAttribute.
+const DWORD_PTR kJobListAttribute = 0x0002000D;
+
 // Closes a handle when it goes out of scope.
 struct Handle {
   HANDLE h = nullptr;
@@ -22,13 +26,49 @@ struct Handle {
   }
 };
 
+// The attribute list of one CreateProcess call: the handles the child inherits and, where the
+// system knows the attribute, the job it is created in.
+class AttributeList {
+ public:
+  AttributeList() {
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 2, 0, &size);
+    storage_.resize(size);
+    list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+    if (size == 0 || !InitializeProcThreadAttributeList(list_, 2, 0, &size)) list_ = nullptr;
+  }
+  ~AttributeList() {
+    if (list_) DeleteProcThreadAttributeList(list_);
+  }
+  AttributeList(const AttributeList&) = delete;
+  AttributeList& operator=(const AttributeList&) = delete;
+  LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+  // The values must stay where they are until CreateProcess has returned.
+  bool Set(DWORD_PTR attribute, void* value, SIZE_T size) {
+    return list_ && UpdateProcThreadAttribute(list_, 0, attribute, value, size, nullptr, nullptr);
+  }
+
+ private:
+  std::vector<unsigned char> storage_;
+  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
 }  // namespace
 
-void CProcessRunner::Fail(const char* call, unsigned long error) {
-  char text[128];
-  snprintf(text, sizeof text, "%s failed, error %lu", call, error);
+void CProcessRunner::Fail(const char* call, unsigned long error, const char* consequence) {
+  char text[160];
+  snprintf(text, sizeof text, "%s failed, error %lu%s%s", call, error, consequence ? ": " : "",
+           consequence ? consequence : "");
   if (!failure_.empty()) failure_ += "; ";
   failure_ += text;
+}
+
+unsigned long CProcessRunner::EnterJob(void* job, void* process) {
+  BOOL inJob = FALSE;
+  if (IsProcessInJob(static_cast<HANDLE>(process), static_cast<HANDLE>(job), &inJob) && inJob) return 0;
+  if (AssignProcessToJobObject(static_cast<HANDLE>(job), static_cast<HANDLE>(process))) return 0;
+  DWORD error = GetLastError();
+  return error ? error : ERROR_ACCESS_DENIED;
 }
 
 int CProcessRunner::RunWith(const char* commandLine, const char* folder, const Sink& sink, int* exitCode) {
@@ -36,6 +76,20 @@ int CProcessRunner::RunWith(const char* commandLine, const char* folder, const S
   if (exitCode) *exitCode = -1;
   if (!commandLine || !*commandLine) {
     Fail("CreateProcess", ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+
+  // The job exists before the child does. Its one handle is this process's, not inheritable:
+  // when the host ends, however it ends, the system closes it and ends every process in the job.
+  Handle job(CreateJobObjectA(nullptr, nullptr));
+  if (!job.h) {
+    Fail("CreateJobObject", GetLastError());
+    return 0;
+  }
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    Fail("SetInformationJobObject", GetLastError());
     return 0;
   }
 
@@ -58,17 +112,31 @@ int CProcessRunner::RunWith(const char* commandLine, const char* folder, const S
     return 0;
   }
 
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = input.h;
-  startup.hStdOutput = writeEnd.h;
-  startup.hStdError = writeEnd.h;
+  // The child inherits its standard handles and nothing else the host holds as inheritable
+  // (another run's pipe, the host's own standard handles), so no tool keeps a pipe of the host
+  // open. Where the system can, it is created inside the job.
+  AttributeList attributes;
+  HANDLE inherited[2] = {input.h, writeEnd.h};
+  if (!attributes.Set(PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited, sizeof inherited)) {
+    Fail("UpdateProcThreadAttribute", GetLastError());
+    return 0;
+  }
+  HANDLE jobs[1] = {job.h};
+  attributes.Set(kJobListAttribute, jobs, sizeof jobs);  // else EnterJob puts it in while suspended
+
+  STARTUPINFOEXA startup = {};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = input.h;
+  startup.StartupInfo.hStdOutput = writeEnd.h;
+  startup.StartupInfo.hStdError = writeEnd.h;
+  startup.lpAttributeList = attributes.get();
   PROCESS_INFORMATION info = {};
   std::vector<char> line(commandLine, commandLine + strlen(commandLine) + 1);  // CreateProcess may write into it
   const char* dir = folder && *folder ? folder : nullptr;
-  // Started suspended so that it is in the job before it can start children of its own.
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, dir, &startup, &info)) {
+  // Suspended: it runs only once it is known to be in the job.
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT,
+                      nullptr, dir, &startup.StartupInfo, &info)) {
     Fail("CreateProcess", GetLastError());
     return 0;
   }
@@ -76,23 +144,26 @@ int CProcessRunner::RunWith(const char* commandLine, const char* folder, const S
   writeEnd.Close();  // the child holds the only write end now: end of file when it is done
   input.Close();
 
-  // The job lets Stop end the whole tree; without one (assignment refused) Stop ends the child only.
-  Handle job(CreateJobObjectA(nullptr, nullptr));
-  if (job.h) {
-    // A host that dies takes its tools with it: closing the last job handle ends the tree.
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job.h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  // A child outside the job could outlive the host: it is ended before it runs a single instruction.
+  if (unsigned long error = EnterJob(job.h, process.h)) {
+    Fail("AssignProcessToJobObject", error, "the tool was ended before it ran");
+    TerminateProcess(process.h, ERROR_ACCESS_DENIED);
+    WaitForSingleObject(process.h, 10000);
+    return 0;
   }
-  if (job.h && !AssignProcessToJobObject(job.h, process.h)) job.Close();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     process_ = process.h;
     job_ = job.h;
   }
   if (ResumeThread(thread.h) == static_cast<DWORD>(-1)) {
-    Fail("ResumeThread", GetLastError());
-    TerminateProcess(process.h, 1);
+    Fail("ResumeThread", GetLastError(), "the tool was ended before it ran");
+    TerminateJobObject(job.h, ERROR_ACCESS_DENIED);
+    WaitForSingleObject(process.h, 10000);
+    std::lock_guard<std::mutex> lock(mutex_);
+    process_ = nullptr;
+    job_ = nullptr;
+    return 0;
   }
   thread.Close();
 
@@ -120,7 +191,7 @@ int CProcessRunner::RunWith(const char* commandLine, const char* folder, const S
     process_ = nullptr;
     job_ = nullptr;
   }
-  return 1;
+  return 1;  // closing the job ends whatever the tool left running
 }
 
 int CProcessRunner::Run(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode) {
@@ -147,7 +218,7 @@ int CProcessRunner::Run(const std::string& commandLine, const char* folder, std:
 bool CProcessRunner::Stop() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!process_) return false;
-  if (!(job_ && TerminateJobObject(static_cast<HANDLE>(job_), STATUS_CONTROL_C_EXIT)))
+  if (!TerminateJobObject(static_cast<HANDLE>(job_), STATUS_CONTROL_C_EXIT))
     TerminateProcess(static_cast<HANDLE>(process_), STATUS_CONTROL_C_EXIT);
   return true;
 }

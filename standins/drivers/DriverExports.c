@@ -15,5 +15,14 @@ DRIVER_EXPORT int AG_Init(int code, void* argument) {
   return 0;
 }
 #endif
+#ifdef FAIL_START
+/* A library whose start-up fails: it never loads. */
+#include <windows.h>
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  (void)instance;
+  (void)reserved;
+  return reason == DLL_PROCESS_ATTACH ? FALSE : TRUE;
+}
+#endif
 /* A library with no driver entry still exports something, as ordinary libraries do. */
 DRIVER_EXPORT int DriverStandInVersion(void) { return 1; }

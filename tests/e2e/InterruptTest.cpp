@@ -58,3 +58,53 @@ TEST_F(QvhostSlowBuild, AfterAKilledBuildAHeaderChangeRecompilesWhatTheKilledBui
   EXPECT_RUN(0, again);
   EXPECT_EQ(std::string::npos, again.out.find("Compiling")) << again.out;
 }
+
+namespace {
+
+// Waits up to 10 seconds for the tools started by the ended process host to be gone; ends and
+// returns those that are not.
+std::vector<unsigned long> ToolsLeftBehind(unsigned long host) {
+  std::vector<unsigned long> left = ToolsStartedBy(host);
+  for (int i = 0; i < 100 && !left.empty(); ++i) {
+    Sleep(100);
+    left = ToolsStartedBy(host);
+  }
+  for (unsigned long id : left) {
+    HANDLE tool = OpenProcess(PROCESS_TERMINATE, FALSE, id);
+    if (tool) {
+      TerminateProcess(tool, 99);
+      CloseHandle(tool);
+    }
+  }
+  return left;
+}
+
+}  // namespace
+
+// No tool outlives a killed host: neither the compiler it is starting the moment it has written
+// "Compiling slow.c" (a tool created but not yet under the host's control stayed behind
+// suspended, for good) nor one that runs.
+TEST_F(QvhostSlowBuild, NoToolOutlivesAKilledHost) {
+  const std::string log = ws.Path("sim.log");
+  SetEnvironmentVariableA("OSTREVIN_SIM_LOG", log.c_str());
+  for (bool running : {false, true}) {
+    SCOPED_TRACE(running ? "killed while slow.c compiles" : "killed as slow.c's compiler starts");
+    DeleteFileA(log.c_str());
+    ws.Start({"build"});
+    unsigned long host = ws.ProcessId();
+    ASSERT_NE(0u, host);
+    bool reached = false;
+    for (int i = 0; i < 12000 && !reached; ++i) {
+      reached = running ? ws.Read("sim.log").find("slow.c") != std::string::npos
+                        : ws.PartialOutput().find("Compiling slow.c") != std::string::npos;
+      if (!reached) Sleep(5);
+    }
+    ws.Kill();
+    ws.Wait();
+    ASSERT_TRUE(reached) << "the build did not reach slow.c";
+    std::vector<unsigned long> left = ToolsLeftBehind(host);
+    EXPECT_TRUE(left.empty()) << left.size() << " tool(s) outlived the host";
+  }
+  SetEnvironmentVariableA("OSTREVIN_SIM_LOG", nullptr);
+  EXPECT_FALSE(ws.Exists("Debug\\slow.o"));
+}

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <thread>
 
@@ -72,6 +74,7 @@ int CountLines(const std::string& text, const std::string& what) {
 struct Workspace::Running {
   PROCESS_INFORMATION process = {};
   HANDLE outRead = nullptr, errRead = nullptr;
+  HANDLE outDone = nullptr, errDone = nullptr;  // set by each reader as it returns
   std::string out, err;
   volatile LONG exited = 0;  // the process has ended: read what is in the pipes, then stop
   CRITICAL_SECTION lock;
@@ -154,71 +157,93 @@ void Workspace::Start(const std::vector<std::string>& args) {
   CloseHandle(errWrite);
   CloseHandle(nul);
   Running* r = running_;
-  // Polls rather than blocks: a tool that outlives a killed qvhost may hold the pipes open.
-  auto reader = [r](HANDLE pipe, std::string* sink) {
+  // Polls rather than blocks: a process that outlives a killed qvhost may hold the pipes open.
+  auto reader = [r](HANDLE pipe, std::string* sink, HANDLE done) {
     char buffer[4096];
     for (;;) {
       DWORD available = 0, got = 0;
       // Read before the peek: once the process has ended, an empty pipe stays empty.
       const bool exited = r->exited != 0;
-      if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) return;  // every writer is gone
+      if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) break;  // every writer is gone
       if (available == 0) {
-        if (exited) return;
+        if (exited) break;
         Sleep(5);
         continue;
       }
-      if (!ReadFile(pipe, buffer, available < sizeof buffer ? available : sizeof buffer, &got, nullptr) || !got) return;
+      if (!ReadFile(pipe, buffer, available < sizeof buffer ? available : sizeof buffer, &got, nullptr) || !got) break;
       EnterCriticalSection(&r->lock);
       sink->append(buffer, got);
       LeaveCriticalSection(&r->lock);
     }
+    SetEvent(done);
   };
-  running_->outThread = std::thread(reader, running_->outRead, &running_->out);
-  running_->errThread = std::thread(reader, running_->errRead, &running_->err);
+  running_->outDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  running_->errDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  running_->outThread = std::thread(reader, running_->outRead, &running_->out, running_->outDone);
+  running_->errThread = std::thread(reader, running_->errRead, &running_->err, running_->errDone);
 }
 
 QvhostResult Workspace::Wait() {
   QvhostResult result;
   if (!running_) return result;
-  if (running_->process.hProcess) {
-    WaitForSingleObject(running_->process.hProcess, 120000);
-    DWORD code = 0;
-    GetExitCodeProcess(running_->process.hProcess, &code);
-    result.exitCode = static_cast<int>(code);
-    CloseHandle(running_->process.hProcess);
-    CloseHandle(running_->process.hThread);
-  }
-  InterlockedExchange(&running_->exited, 1);
-  running_->outThread.join();
-  running_->errThread.join();
-  CloseHandle(running_->outRead);
-  CloseHandle(running_->errRead);
-  result.out = ToAnsi(running_->out);
-  result.err = ToAnsi(running_->err);
-  DeleteCriticalSection(&running_->lock);
-  delete running_;
+  Running* r = running_;
   running_ = nullptr;
+  if (r->process.hProcess) {
+    if (WaitForSingleObject(r->process.hProcess, 120000) != WAIT_OBJECT_0) {
+      ADD_FAILURE() << "qvhost did not end within 120 seconds; it is ended now";
+      TerminateProcess(r->process.hProcess, 99);
+      WaitForSingleObject(r->process.hProcess, 10000);
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(r->process.hProcess, &code);
+    result.exitCode = static_cast<int>(code);
+    CloseHandle(r->process.hProcess);
+    CloseHandle(r->process.hThread);
+  }
+  InterlockedExchange(&r->exited, 1);
+  HANDLE done[2] = {r->outDone, r->errDone};
+  if (WaitForMultipleObjects(2, done, TRUE, 30000) != WAIT_OBJECT_0) {
+    // A reader that does not return is left to itself with what it uses; the test goes on.
+    ADD_FAILURE() << "the output pipes of qvhost were still being read 30 seconds after it ended";
+    r->outThread.detach();
+    r->errThread.detach();
+    EnterCriticalSection(&r->lock);
+    result.out = ToAnsi(r->out);
+    result.err = ToAnsi(r->err);
+    LeaveCriticalSection(&r->lock);
+    return result;
+  }
+  r->outThread.join();
+  r->errThread.join();
+  CloseHandle(r->outDone);
+  CloseHandle(r->errDone);
+  CloseHandle(r->outRead);
+  CloseHandle(r->errRead);
+  result.out = ToAnsi(r->out);
+  result.err = ToAnsi(r->err);
+  DeleteCriticalSection(&r->lock);
+  delete r;
   return result;
 }
 
 void Workspace::Kill() {
-  if (!running_ || !running_->process.hProcess) return;
-  // The tools it runs go first, so that none outlives it in the workspace.
+  if (running_ && running_->process.hProcess) TerminateProcess(running_->process.hProcess, 99);
+}
+
+std::vector<unsigned long> ToolsStartedBy(unsigned long parentId) {
+  static const char* const kTools[] = {"iccarm.exe", "iasmarm.exe", "ilinkarm.exe", "ielftool.exe", "iarchive.exe"};
+  std::vector<unsigned long> ids;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return ids;
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
-  if (snapshot != INVALID_HANDLE_VALUE && Process32First(snapshot, &entry)) {
-    do {
-      if (entry.th32ParentProcessID != running_->process.dwProcessId) continue;
-      HANDLE child = OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID);
-      if (child) {
-        TerminateProcess(child, 99);
-        CloseHandle(child);
-      }
-    } while (Process32Next(snapshot, &entry));
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (entry.th32ParentProcessID != parentId) continue;
+    for (const char* tool : kTools)
+      if (lstrcmpiA(entry.szExeFile, tool) == 0) ids.push_back(entry.th32ProcessID);
   }
-  if (snapshot != INVALID_HANDLE_VALUE) CloseHandle(snapshot);
-  TerminateProcess(running_->process.hProcess, 99);
+  CloseHandle(snapshot);
+  return ids;
 }
 
 Workspace::~Workspace() {

@@ -23,8 +23,10 @@ class Workspace {
   QvhostResult Run(const std::vector<std::string>& args);
   // Starts qvhost without waiting; Wait collects it.
   void Start(const std::vector<std::string>& args);
+  // Waits for the started process and for the ends of its output pipes, each for a bounded time;
+  // a process or a pipe that outlasts it fails the test (the process is then ended, the pipe left).
   QvhostResult Wait();
-  // Ends the started process at once, as a crash or a kill would.
+  // Ends the started process at once, as a crash or a kill would, and nothing else.
   void Kill();
   // The output of the started process so far.
   std::string PartialOutput();
@@ -55,6 +57,9 @@ class Workspace {
 // A project made with qvhost's own commands in ws: p.qvproj with the configuration Debug and two
 // sources, src\quick.c and src\slow.c (whose compile takes 8 seconds). False when a step failed.
 bool MakeSlowProject(Workspace& ws);
+
+// The ids of the simulated tools that are running and were started by the process parentId.
+std::vector<unsigned long> ToolsStartedBy(unsigned long parentId);
 
 // Lines of text that contain what.
 int CountLines(const std::string& text, const std::string& what);

@@ -110,3 +110,76 @@ TEST(ProcessRunner, StopEndsTheRunningChild) {
   EXPECT_EQ(static_cast<int>(STATUS_CONTROL_C_EXIT), exitCode);
   EXPECT_FALSE(runner.Stop());  // nothing runs any more
 }
+
+// A handle the host holds as inheritable (here the write end of a pipe of its own) does not reach
+// the tool, which gets its standard handles only: a running tool never keeps another pipe of the
+// host open, so a reader of that pipe sees its end as soon as the host closes it.
+TEST(ProcessRunner, TheChildInheritsItsStandardHandlesOnly) {
+  TempDir dir;
+  std::string source = dir.Write("slow.c", "// sim: sleep 20000\nint slow;\n");
+  const std::string log = dir / "sim.log";
+  SetEnvironmentVariableA("OSTREVIN_SIM_LOG", log.c_str());
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+
+  CProcessRunner runner;
+  std::string output;
+  int exitCode = -5;
+  std::thread worker([&] { runner.Run(CompileCommand(source, dir / "slow.o"), dir.path().c_str(), output, &exitCode); });
+  // The tool logs its start: from then on it holds whatever it inherited.
+  for (int i = 0; i < 6000 && GetFileAttributesA(log.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(10);
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(log.c_str()));
+  CloseHandle(writeEnd);
+  char byte;
+  DWORD got = 0;
+  EXPECT_FALSE(ReadFile(readEnd, &byte, 1, &got, nullptr));
+  // The pipe ended while the tool was still running (it writes its object at its end).
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dir / "slow.o").c_str()));
+  runner.Stop();
+  worker.join();
+  CloseHandle(readEnd);
+  SetEnvironmentVariableA("OSTREVIN_SIM_LOG", nullptr);
+}
+
+namespace {
+
+// A runner whose job refuses the child, as a system that cannot nest jobs would.
+class CRefusingRunner : public CProcessRunner {
+ public:
+  DWORD childId = 0;
+
+ protected:
+  unsigned long EnterJob(void*, void* process) override {
+    childId = GetProcessId(static_cast<HANDLE>(process));
+    return ERROR_ACCESS_DENIED;
+  }
+};
+
+}  // namespace
+
+// A tool that cannot be put under the host's control never runs: it is ended while suspended, and
+// the run fails saying why.
+TEST(ProcessRunner, AChildOutsideTheJobIsEndedUnrun) {
+  TempDir dir;
+  std::string source = dir.Write("quick.c", "int quick;\n");
+  const std::string log = dir / "sim.log";
+  SetEnvironmentVariableA("OSTREVIN_SIM_LOG", log.c_str());
+  CRefusingRunner runner;
+  std::string output;
+  int exitCode = -5;
+  EXPECT_EQ(0, runner.Run(CompileCommand(source, dir / "quick.o"), dir.path().c_str(), output, &exitCode));
+  SetEnvironmentVariableA("OSTREVIN_SIM_LOG", nullptr);
+  EXPECT_EQ(-1, exitCode);
+  EXPECT_EQ("AssignProcessToJobObject failed, error 5: the tool was ended before it ran", runner.Failure());
+  ASSERT_NE(0u, runner.childId);
+  HANDLE child = OpenProcess(SYNCHRONIZE, FALSE, runner.childId);
+  if (child) {  // the id may already be gone with the process
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(child, 0));
+    CloseHandle(child);
+  }
+  // It did not get as far as logging its start, let alone writing its object.
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(log.c_str()));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dir / "quick.o").c_str()));
+}

@@ -135,6 +135,7 @@ int RecordingHost::Initialize(const std::string& path, const std::string& profil
   projectPath = path;
   profileName = profile;
   context = HostContext{};
+  context.mainWindow = mainWindow;
   context.projectPath = projectPath.c_str();
   context.profileName = profileName.c_str();
   context.simFolder = simFolder.c_str();

@@ -41,6 +41,7 @@ class RecordingHost {
   CXmlElement* root = nullptr;     // owned by the host
   HostContext context = {};
   std::string projectPath, profileName, simFolder;
+  HostWindow mainWindow = nullptr;  // HostContext field 0 at Initialize
   std::vector<HostCall> calls;
   std::string output;              // all HostWriteOutput texts, in order
 

@@ -164,6 +164,14 @@ TEST(ToolStripGeometry, HitTestFindsTheButtonUnderThePoint) {
   for (const Case& c : cases) EXPECT_EQ(ToolButtonAt(strip, c.x, c.y), c.button) << c.x << "," << c.y;
 }
 
+TEST(ColumnWidth, ShareOfTheListWidth) {
+  EXPECT_EQ(ColumnWidth(560, 1, 8), 70);
+  EXPECT_EQ(ColumnWidth(560, 41, 56), 410);
+  EXPECT_EQ(ColumnWidth(560, 1, 7), 80);
+  EXPECT_EQ(ColumnWidth(100, 1, 3), 33);
+  EXPECT_EQ(ColumnWidth(100, 1, 0), 0);
+}
+
 TEST(BrowseRules, FilterEndsInTwoNuls) {
   std::string filter = SystemFilter(kBrowseFileFilter);
   EXPECT_EQ(filter, std::string("All Files (*.*)\0*.*\0", 20));

@@ -94,14 +94,16 @@ class Screenshots : public SheetTest {
     captions += name + "\t" + caption + "\r\n";
   }
 
-  // Every tab of the sheet titled title, as <prefix>-tab<N>.bmp.
-  void Shoot(CXmlElement* element, const std::string& title, const std::string& prefix, bool listDialog) {
+  // Every tab of the sheet titled title (only the tab onlyTab when it is not -1), as <prefix>-tab<N>.bmp.
+  void Shoot(CXmlElement* element, const std::string& title, const std::string& prefix, bool listDialog,
+             int onlyTab = -1) {
     std::string folder = OutputFolder();
     int result = Edit(element, [&](UiDriver& d) {
       HWND sheet = d.WaitWindow(title);
       SetForegroundWindow(sheet);
       std::vector<std::string> tabs = d.TabCaptions(sheet);
       for (size_t i = 0; i < tabs.size(); ++i) {
+        if (onlyTab >= 0 && static_cast<int>(i) != onlyTab) continue;
         d.SelectTab(sheet, static_cast<int>(i));
         std::string name = prefix + "-tab" + std::to_string(i);
         d.Expect(Capture(sheet, folder + name + ".bmp"), "capture of " + name);
@@ -138,8 +140,26 @@ TEST_F(Screenshots, DISABLED_EveryTabOfTheSheetAndTheListDialog) {
   CXmlElement* group = host.AddGroup(host.Files(), "drivers");
   CXmlElement* file = AddFile(group, "src\\main.c");
 
+  // The debug page with a memory map and a registered driver; its hardware panel pictured apart.
+  CXmlElement* debug = config->FirstChild("IAR_Debug");
+  ASSERT_NE(debug, nullptr);
+  debug->SetAttribute("SfMem", "(0,0x00000000,0x00080000,c:\\Data.bin,1)(1,0x20000000,0x00008000,c:\\Data.bin,0)");
+  debug->SetAttribute("sfSIM", "1,1,(.\\init.ini),()");
+  const char* const jdiList = "Software\\Quorvane\\Quorvane3\\Debuggers\\ArmDebugger\\TargetDlls\\JDIs";
+  const std::string driver = std::string(OSTREVIN_STAGE_DIR) + "\\drivers\\JdiDriver.dll";
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, jdiList, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+      ERROR_SUCCESS) {
+    RegSetValueExA(key, "0", 0, REG_SZ, reinterpret_cast<const BYTE*>(driver.c_str()),
+                   static_cast<DWORD>(driver.size() + 1));
+    RegCloseKey(key);
+  }
+
   std::string configurationTitle = SheetTitle(kModeConfiguration, "Debug");
   Shoot(host.root, configurationTitle, "mode0", true);
+  debug->SetAttribute("DbgType", "1");
+  Shoot(host.root, configurationTitle, "mode0-hardware", false, 8);
+  if (key) RegDeleteKeyA(HKEY_CURRENT_USER, jdiList);
   Shoot(file, SheetTitle(kModeCFile, "Debug"), "mode2", false);
   Shoot(group, SheetTitle(kModeGroup, "Debug"), "mode5", false);
 

@@ -14,6 +14,7 @@
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "ui/controls/DirListDlg.h"
+#include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
 #include "ui/support/UiDriver.h"
 
@@ -34,10 +35,15 @@ ListDialog WaitListDialog(UiDriver& d) {
   return dialog;
 }
 
+// The rows' texts before the placeholder row, which must be last.
 List Rows(UiDriver& d, HWND list) {
   List rows;
   int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
-  for (int i = 0; i < count; ++i) {
+  if (count < 1 || static_cast<uint32_t>(d.Send(list, LB_GETITEMDATA, count - 1)) != kPlaceholderValue) {
+    d.Expect(false, "the placeholder row ends the list");
+    return rows;
+  }
+  for (int i = 0; i + 1 < count; ++i) {
     char text[MAX_PATH] = "";
     d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
     rows.push_back(text);
@@ -121,6 +127,25 @@ TEST(DirListDlg, NewTypeEnterAppendsTheItem) {
   EXPECT_EQ(text, "C:\\a;C:\\b;C:\\inc");
 }
 
+TEST(DirListDlg, F2OnThePlaceholderAddsAnItem) {
+  struct Case {
+    const char* opening;
+    const char* result;
+  } cases[] = {{"", "C:\\inc"}, {"C:\\a", "C:\\a;C:\\inc"}};
+  for (const Case& c : cases) {
+    std::string text = RunDialog(c.opening, 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      int last = static_cast<int>(d.Send(dialog.list, LB_GETCOUNT)) - 1;
+      Select(d, dialog.list, last);
+      HWND editor = EditWithF2(d, dialog.list);
+      d.Expect(d.Text(editor).empty(), "a new row starts empty");
+      TypeAndPress(d, editor, "C:\\inc", VK_RETURN);
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << '"' << c.opening << '"';
+  }
+}
+
 TEST(DirListDlg, EndingAnEditByKey) {
   struct Case {
     const char* typed;
@@ -179,13 +204,49 @@ TEST(DirListDlg, MovesAtTheEndsChangeNothing) {
   }
 }
 
+// The tool strip takes no focus, so its buttons can be pressed while a row is edited: the edit
+// ends first and the button acts on the edited row.
+TEST(DirListDlg, ToolButtonsDuringAnEditActOnTheEditedRow) {
+  struct Case {
+    bool newRow;  // edit a new row (New) instead of the first row (F2)
+    int button;
+    const char* result;
+  } cases[] = {
+      {false, kToolDelete, "b;c"},   {false, kToolMoveDown, "b;x;c"}, {false, kToolMoveUp, "x;b;c"},
+      {true, kToolDelete, "a;b;c"},  {true, kToolMoveUp, "a;b;c"},    {false, kToolNew, "x;b;c;y"},
+  };
+  for (const Case& c : cases) {
+    std::string text = RunDialog("a;b;c", 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      HWND editor;
+      if (c.newRow) {
+        ClickTool(d, dialog.strip, kToolNew);
+        d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor");
+        editor = Editor(dialog.list);
+      } else {
+        Select(d, dialog.list, 0);
+        editor = EditWithF2(d, dialog.list);
+        d.SetEditText(editor, "x");
+      }
+      ClickTool(d, dialog.strip, c.button);
+      if (c.button == kToolNew) {
+        d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor again");
+        TypeAndPress(d, Editor(dialog.list), "y", VK_RETURN);
+      }
+      d.Expect(c.button == kToolNew || !Visible(editor), "the edit has ended");
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << (c.newRow ? "new row" : "first row") << " button " << c.button;
+  }
+}
+
 TEST(DirListDlg, DeleteKeyRemovesAndCancelKeepsTheOpeningText) {
   List rows;
   std::string text = RunDialog("a;b", 0, [&](UiDriver& d) {
     ListDialog dialog = WaitListDialog(d);
     Select(d, dialog.list, 0);
     PostKey(dialog.list, VK_DELETE);
-    d.WaitUntil([&] { return d.Send(dialog.list, LB_GETCOUNT) == 1; }, "Delete removes the row");
+    d.WaitUntil([&] { return d.Send(dialog.list, LB_GETCOUNT) == 2; }, "Delete removes the row");
     rows = Rows(d, dialog.list);
     d.Click(d.NeedId(dialog.window, IDCANCEL));
     d.WaitGone(dialog.window);
@@ -210,6 +271,54 @@ TEST(DirListDlg, FileModeBrowsesWithTheFileDialog) {
     PressOk(d, dialog);
   });
   EXPECT_EQ(text, file);
+}
+
+// The drag-list notification the list box sends its dialog, at the middle of a row (or below the
+// last row when row is the count).
+BOOL SendDrag(UiDriver& d, const ListDialog& dialog, UINT notification, int row) {
+  RECT box;
+  d.Send(dialog.list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&box));
+  int height = box.bottom - box.top;
+  DRAGLISTINFO info = {notification, dialog.list, {box.left + 10, box.top + height * row + height / 2}};
+  ClientToScreen(dialog.list, &info.ptCursor);
+  static const UINT message = RegisterWindowMessageA(DRAGLISTMSGSTRING);
+  return static_cast<BOOL>(
+      d.Send(dialog.window, message, GetDlgCtrlID(dialog.list), reinterpret_cast<LPARAM>(&info)));
+}
+
+TEST(DirListDlg, DraggingARowMovesItWhereItIsDropped) {
+  struct Case {
+    int from, to;  // to: the row dropped on (the item goes before it), 3 below the last row
+    const char* result;
+  } cases[] = {{0, 2, "b;a;c"}, {0, 3, "b;c;a"}, {2, 0, "c;a;b"}, {1, 1, "a;b;c"}};
+  for (const Case& c : cases) {
+    std::string text = RunDialog("a;b;c", 0, [&](UiDriver& d) {
+      ListDialog dialog = WaitListDialog(d);
+      d.Expect(SendDrag(d, dialog, DL_BEGINDRAG, c.from) != FALSE, "the drag begins");
+      SendDrag(d, dialog, DL_DRAGGING, c.to);
+      SendDrag(d, dialog, DL_DROPPED, c.to);
+      if (c.from != c.to) {
+        int selected = static_cast<int>(d.Send(dialog.list, LB_GETCURSEL));
+        List rows = Rows(d, dialog.list);
+        d.Expect(selected >= 0 && selected < 3 && rows[selected] == List{"a", "b", "c"}[c.from],
+                 "the selection follows the dragged row");
+      }
+      PressOk(d, dialog);
+    });
+    EXPECT_EQ(text, c.result) << c.from << " to " << c.to;
+  }
+}
+
+TEST(DirListDlg, NoDragWhileARowIsEdited) {
+  std::string text = RunDialog("a;b", 0, [](UiDriver& d) {
+    ListDialog dialog = WaitListDialog(d);
+    Select(d, dialog.list, 0);
+    HWND editor = EditWithF2(d, dialog.list);
+    d.Expect(SendDrag(d, dialog, DL_BEGINDRAG, 0) == FALSE, "no drag during an edit");
+    TypeAndPress(d, editor, "x", VK_RETURN);
+    PressOk(d, dialog);
+  });
+  EXPECT_EQ(text, "x;b");
 }
 
 BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {

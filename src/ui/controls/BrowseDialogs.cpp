@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <cderr.h>
 
+#include "toolchain/Paths.h"
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/FolderChooser.h"
 
@@ -23,31 +24,31 @@ bool ChooseFile(HWND owner, std::string* chosen) {
   return true;
 }
 
-bool ChooseProgram(HWND owner, const std::string& initialFile, std::string* chosen) {
-  std::string filter = SystemFilter(kProgramFileFilter);
-  // The dialog's buffer: the initial name cut to fit, and room for the chosen path.
+bool ChooseFileFrom(HWND owner, const std::string& barFilter, const std::string& start, std::string* chosen) {
+  std::string filter = SystemFilter(barFilter);
+  std::string folder, name;
+  SplitPath(start, &folder, &name);
   char file[MAX_PATH] = "";
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    size_t length = attempt == 0 ? initialFile.size() : 0;
-    if (length >= sizeof file) length = sizeof file - 1;
-    initialFile.copy(file, length);
-    file[length] = '\0';
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (GetOpenFileNameA(&dialog)) {
-      *chosen = file;
-      return true;
-    }
-    // Cancelled, or the dialog failed for another reason than the initial name.
-    if (CommDlgExtendedError() != FNERR_INVALIDFILENAME || length == 0) return false;
-  }
-  return false;
+  if (name.size() < sizeof file) name.copy(file, name.size());
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameA(&dialog)) return false;
+  *chosen = file;
+  return true;
+}
+
+bool ChooseProgram(HWND owner, const std::string& initialFile, std::string* chosen) {
+  if (ChooseFileFrom(owner, kProgramFileFilter, initialFile, chosen)) return true;
+  // Cancelled, or the dialog refused the command text as a file name.
+  if (initialFile.empty() || CommDlgExtendedError() != FNERR_INVALIDFILENAME) return false;
+  return ChooseFileFrom(owner, kProgramFileFilter, std::string(), chosen);
 }
 
 bool ChooseFolder(HWND owner, const std::string& start, std::string* chosen) {

@@ -32,7 +32,9 @@ bool CDirListDlg::OnInit() {
   ReleaseDC(list, dc);
   SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
   for (const std::string& item : SplitListText(original_)) list_.Add(item);
-  if (list_.Count() > 0) list_.SetCurrent(0);
+  // The placeholder row after the items: F2 on it adds an item, so adding needs no mouse.
+  list_.AddPlaceholder();
+  list_.SetCurrent(0);
   toolbar_.Attach(Item(IDC_DIRLIST_STRIP).hwnd, &list_);
   SetFocus(list);
   return false;

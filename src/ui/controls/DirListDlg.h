@@ -8,7 +8,8 @@
 //   if (dialog.DoModal(pageWindow) == IDOK) record.ExtraLibrary = dialog.ListText();
 //
 // Opening splits the text at every ";" into rows (SplitListText); the result joins the rows with
-// ";" again (CollectListText). The user edits a row with F2, adds one with the tool strip's New,
+// ";" again (CollectListText). The rows end in the placeholder row "--- Last Item", which is no
+// item. The user edits a row with F2, adds one with the tool strip's New or F2 on the placeholder,
 // removes one with Delete (button or key) and moves one with Move Up / Move Down, Ctrl+arrow keys
 // or by dragging it.
 // An edit ends with Enter or by leaving the editor (accepted) or Escape (the row keeps its text);

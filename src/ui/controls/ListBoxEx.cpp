@@ -172,9 +172,10 @@ void CListBoxEx::DrawItem(const DRAWITEMSTRUCT& item) {
   bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(dc, &box, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   int index = static_cast<int>(item.itemID);
-  std::string text = Value(index) == kPlaceholderValue ? std::string(kPlaceholderText) : Text(index);
+  bool placeholder = Value(index) == kPlaceholderValue;
+  std::string text = placeholder ? std::string(kPlaceholderText) : Text(index);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : placeholder ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
   RECT textBox = box;
   textBox.left += 4;
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textBox,

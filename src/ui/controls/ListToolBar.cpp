@@ -53,19 +53,27 @@ void CListToolBar::Attach(HWND strip, CListBoxEx* list) {
 
 void CListToolBar::Act(int button) {
   if (!list_) return;
+  // A click on the strip leaves the editor open: the edit ends first, or the action would move or
+  // remove rows under it and the edit would then write its text into another row. Delete drops
+  // the edit (a row that New had just added goes with it and nothing else is deleted); the other
+  // buttons accept it (Move Up and Move Down then move the edited row, unless it emptied away).
+  bool editing = list_->Editing();
+  int rows = list_->Count();
+  if (editing) list_->EndEdit(button == kToolDelete);
+  bool editedRowGone = editing && list_->Count() < rows;
   switch (button) {
     case kToolNew:
       list_->BeginEdit(list_->ItemCount());
       break;
     case kToolDelete:
-      list_->Remove(list_->Current());
+      if (!editedRowGone) list_->Remove(list_->Current());
       SetFocus(list_->hwnd());
       break;
     case kToolMoveUp:
-      list_->MoveUp(list_->Current());
+      if (!editedRowGone) list_->MoveUp(list_->Current());
       break;
     case kToolMoveDown:
-      list_->MoveDown(list_->Current());
+      if (!editedRowGone) list_->MoveDown(list_->Current());
       break;
   }
 }

@@ -21,7 +21,8 @@ class CListToolBar {
   HWND hwnd() const { return hwnd_; }
   HWND ToolTips() const { return tips_; }
   // What a button does: New begins an edit past the last item, Delete removes the selected item and
-  // gives the list the focus, Move Up and Move Down move the selected item.
+  // gives the list the focus, Move Up and Move Down move the selected item. A running edit ends
+  // first: Delete cancels it, the others accept it.
   void Act(int button);
 
  private:

@@ -1,6 +1,7 @@
 #include "ui/pages/AsmPage.h"
 
 #include "toolchain/Captions.h"
+#include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
 #include "ui/resources/AsmPage.h"
 #include "ui/window/Controls.h"
@@ -37,9 +38,7 @@ CAsmPage::CAsmPage(ISheetApply& sheet, AsmParamRecord& record, bool local,
 bool CAsmPage::OnInit() {
   for (int id : kBoxIds) CButton(Item(id).hwnd).SetThreeState(logic_.Local());
   SetCaptions();
-  CComboBox quote(Item(IDC_ASM_QUOTE).hwnd);
-  quote.Clear();
-  for (const std::string& text : logic_.QuoteItems()) quote.Add(text);
+  FillCombo(Item(IDC_ASM_QUOTE).hwnd, logic_.QuoteItems());
   ShowRecord();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/pages/CCppPage.h"
 
 #include "toolchain/Captions.h"
+#include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
 #include "ui/resources/CCppPage.h"
 #include "ui/window/Controls.h"
@@ -43,11 +44,7 @@ CCCppPage::CCCppPage(ISheetApply& sheet, CParamRecord& record, bool local,
 bool CCCppPage::OnInit() {
   for (int id : kBoxIds) CButton(Item(id).hwnd).SetThreeState(logic_.Local());
   SetCaptions();
-  for (int i = 0; i < kCCppComboCount; ++i) {
-    CComboBox combo(Item(kComboIds[i]).hwnd);
-    combo.Clear();
-    for (const std::string& text : logic_.ComboItems(i)) combo.Add(text);
-  }
+  for (int i = 0; i < kCCppComboCount; ++i) FillCombo(Item(kComboIds[i]).hwnd, logic_.ComboItems(i));
   ShowRecord();
   return true;
 }

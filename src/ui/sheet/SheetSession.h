@@ -9,6 +9,8 @@
 #include "settings/Sections.h"
 #include "ui/sheet/SheetLogic.h"
 
+class ICoreDisplay;
+
 class SheetSession {
  public:
   // element: the active Configuration in mode 0, else the File or Filter. Reads the records at once.
@@ -44,6 +46,8 @@ class SheetSession {
 
   bool deviceChanged = false;  // set by the device page when another device was chosen
   bool outputChanged = false;  // set when the IAR_Output copy reached the host
+  // Mode 0: the general page, once built, which shows the core of a device chosen on the device page.
+  ICoreDisplay* generalPage = nullptr;
 
   // Mode 0: hands changed copies to the host, then commits linker, general, C/C++ and assembler.
   void CommitConfiguration();

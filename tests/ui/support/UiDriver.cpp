@@ -102,13 +102,6 @@ BOOL CALLBACK CollectThreadWindow(HWND window, LPARAM param) {
   return TRUE;
 }
 
-// The last name of a path: C:\a\sub\ and C:\a\sub give sub.
-std::string LastPathPart(std::string path) {
-  while (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
-  size_t cut = path.find_last_of("\\/");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 }  // namespace
 
 UiDriver::UiDriver(Script script, DWORD timeoutMs)
@@ -390,18 +383,42 @@ void UiDriver::AnswerFolderChooser(const std::string& folder) {
     return;
   }
   // The chooser selects an item of its own when its tree first takes the focus (the desktop), and
-  // the plug-in's chooser selects its start folder from a message it posts to itself. Either may
-  // come after a selection sent at once: wait until the chooser is active with the focus inside,
-  // then select the folder until its tree shows it as selected once every message queued before
-  // has been handled.
+  // the plug-in's chooser selects its start folder from a message it posts to itself: wait until
+  // the chooser is active with the focus inside, and select until the selection holds once every
+  // message queued before has been handled.
+  //
+  // A selection by path compares the shell's item ids, which carry each folder's time: a folder
+  // on the way that changed after the tree listed it (the shared temporary folder, while other
+  // tests create theirs) makes it fail and leave the desktop selected. So only the drive is
+  // selected by path; the folders below it are found in the tree by their names.
   WaitSettled(dialog, "the folder chooser to take the focus");
   HWND tree = FindDescendant(dialog, [](HWND c) { return ClassOf(c) == "SysTreeView32"; });
-  std::string name = LastPathPart(folder);
+  std::vector<std::string> parts;
+  for (size_t at = 0; at < folder.size();) {
+    size_t cut = folder.find_first_of("\\/", at);
+    if (cut == std::string::npos) cut = folder.size();
+    if (cut > at) parts.push_back(folder.substr(at, cut - at));
+    at = cut + 1;
+  }
+  if (parts.empty() || parts[0].size() != 2 || parts[0][1] != ':') Fail("not a folder on a drive: " + folder);
+  std::string drive = parts[0] + "\\";
+  Send(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(drive.c_str()));
+  HTREEITEM item = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (!item) Fail("the folder chooser did not select " + drive);
+  for (size_t i = 1; i < parts.size(); ++i) {
+    Send(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+    HTREEITEM child = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+    while (child && _stricmp(TreeItemText(tree, child).c_str(), parts[i].c_str()) != 0)
+      child = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)));
+    if (!child) Fail("the folder chooser shows no " + parts[i] + " in " + TreeItemText(tree, item));
+    item = child;
+  }
   WaitUntil([&] {
-    Send(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+    if (reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)) != item)
+      Send(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
     if (!PostAndSync(dialog, WM_NULL, 0, 0, timeoutMs_)) Fail("the folder chooser stopped answering");
-    return _stricmp(SelectedTreeText(tree).c_str(), name.c_str()) == 0;
-  }, "the folder chooser to select " + folder);
+    return reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)) == item;
+  }, "the folder chooser to keep " + folder + " selected");
   Click(NeedId(dialog, IDOK));
   WaitGone(dialog);
 }
@@ -415,8 +432,7 @@ void UiDriver::WaitSettled(HWND dialog, const std::string& what) {
   }, what);
 }
 
-std::string UiDriver::SelectedTreeText(HWND tree) {
-  HTREEITEM item = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+std::string UiDriver::TreeItemText(HWND tree, HTREEITEM item) {
   if (!item) return std::string();
   char text[MAX_PATH] = "";
   TVITEMA tv = {};

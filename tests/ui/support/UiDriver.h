@@ -7,6 +7,7 @@
 // script. Finish() reports the recorded failures to the test.
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 
 #include <atomic>
 #include <functional>
@@ -86,8 +87,8 @@ class UiDriver {
   void DestroyModalWindows();
   // Waits until dialog is the modal thread's active window with the focus on one of its controls.
   void WaitSettled(HWND dialog, const std::string& what);
-  // The text of a tree view's selected item, "" without one.
-  std::string SelectedTreeText(HWND tree);
+  // The text of a tree view's item, "" for none.
+  std::string TreeItemText(HWND tree, HTREEITEM item);
   HWND WaitDialogOwnedByModalThread(const std::function<bool(HWND)>& match, const std::string& what);
 
   Script script_;
