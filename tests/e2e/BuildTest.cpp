@@ -131,7 +131,7 @@ TEST(QvhostImport, RefusalsShowThePluginsMessageAndWriteNoProject) {
     int exitCode;
     const char* message;
   } cases[] = {
-      {"broken.ewp", "<project><configuration><name>Debug</name></configuration>", 1, "工程文件错误"},
+      {"broken.ewp", "<project><configuration><name>Debug</name></configuration>", 1, CorruptProjectText()},
       {"shouty.EWP", "<project/>", 2, "请选择 .ewp 文件!"},
   };
   for (const Case& c : cases) {

@@ -76,7 +76,7 @@ TEST(QvhostImportNames, AnEwpWithAConfigurationNamedOutsideTheProjectIsRefusedAn
   ws.Write("blinky.ewp", ewp);
   QvhostResult r = ws.Run({"import", "blinky.ewp"});
   EXPECT_EQ(1, r.exitCode) << r.out << r.err;
-  EXPECT_EQ(1, CountLines(r.out, "工程文件错误")) << r.out;
+  EXPECT_EQ(1, CountLines(r.out, CorruptProjectText())) << r.out;
   EXPECT_EQ(1, CountLines(r.out, ws.Path("blinky.ewp") + ": line 716, column 5, <name>: \"..\\victim\" cannot be a "
                                  "configuration name"))
       << r.out;
@@ -114,7 +114,7 @@ TEST(QvhostImportNames, ARefusedEwpSaysWhatTheReaderFoundAndWhere) {
     ws.Write("broken.ewp", c.text);
     QvhostResult r = ws.Run({"import", "broken.ewp"});
     EXPECT_EQ(1, r.exitCode) << r.out << r.err;
-    EXPECT_EQ(1, CountLines(r.out, "工程文件错误")) << r.out;
+    EXPECT_EQ(1, CountLines(r.out, CorruptProjectText())) << r.out;
     EXPECT_EQ(1, CountLines(r.out, ws.Path("broken.ewp") + ": " + c.line)) << r.out;
   }
 }

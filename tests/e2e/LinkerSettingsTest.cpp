@@ -14,11 +14,7 @@ namespace {
 
 const DWORD kTimeoutMs = 30000;
 const int kLinkerTab = 7;
-#ifdef OSTREVIN_ENGLISH
-const char* const kTitle = "IAR for ARM Project Setting \"Debug\"";
-#else
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
-#endif
+const std::string kTitle = ConfigurationSheetTitle();
 
 struct Search {
   DWORD pid;

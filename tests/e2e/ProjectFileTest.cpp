@@ -226,7 +226,7 @@ TEST(QvhostProjectFile, AnImportedProjectOpensOrIsNotWritten) {
       EXPECT_EQ(1, CountLines(list.out, "Debug")) << c.depth << "\n" << list.out;
       EXPECT_GT(blinky.size() + 200u * c.depth, ws.Read(name + ".qvproj").size()) << c.depth;
     } else {
-      EXPECT_EQ(1, CountLines(r.out, "工程文件错误")) << c.depth << "\n" << r.out;
+      EXPECT_EQ(1, CountLines(r.out, CorruptProjectText())) << c.depth << "\n" << r.out;
       EXPECT_FALSE(ws.Exists(name + ".qvproj")) << c.depth;
       EXPECT_FALSE(ws.Exists("Debug")) << c.depth;
       EXPECT_FALSE(ws.Exists("Release")) << c.depth;

@@ -7,6 +7,19 @@
 
 #include "support/TempDir.h"
 
+// A text of the plug-in in the language it was built in (the English build defines OSTREVIN_ENGLISH).
+#ifdef OSTREVIN_ENGLISH
+inline const char* PluginText(const char*, const char* english) { return english; }
+#else
+inline const char* PluginText(const char* chinese, const char*) { return chinese; }
+#endif
+// The corrupt-file message of a refused import.
+inline const char* CorruptProjectText() { return PluginText("工程文件错误", "project file is corrupt"); }
+// The settings sheet's title on the configuration Debug.
+inline std::string ConfigurationSheetTitle() {
+  return PluginText("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
+}
+
 struct QvhostResult {
   int exitCode = -1;
   std::string out;  // standard output, in the ANSI code page (qvhost writes UTF-8 to a pipe)

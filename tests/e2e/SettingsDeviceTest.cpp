@@ -13,7 +13,7 @@
 namespace {
 
 const DWORD kTimeoutMs = 30000;
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const std::string kTitle = ConfigurationSheetTitle();
 const int kChooserList = 100;
 const int kStm32f103 = 0;  // the device library's first device
 

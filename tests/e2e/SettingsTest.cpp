@@ -103,7 +103,7 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, CancelOnTheConfigurationLeavesTheProjectFileAlone) {
-  HWND sheet = Open({}, "IAR for ARM 工程配置 \"Debug\"");
+  HWND sheet = Open({}, ConfigurationSheetTitle());
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(SendTo(reinterpret_cast<HWND>(SendTo(sheet, PSM_GETTABCONTROL)), TCM_GETITEMCOUNT), 9);
   QvhostResult r = Close(ws, sheet, PSBTN_CANCEL);
@@ -113,7 +113,7 @@ TEST_F(SettingsTest, CancelOnTheConfigurationLeavesTheProjectFileAlone) {
 }
 
 TEST_F(SettingsTest, ExcludingAFileIsSaved) {
-  HWND sheet = Open({"--file", "src/quick.c"}, "文件配置");
+  HWND sheet = Open({"--file", "src/quick.c"}, PluginText("文件配置", "File Setting"));
   ASSERT_NE(sheet, nullptr);
   HWND box = GetDlgItem(CurrentPage(sheet), kIncludeBox);
   ASSERT_NE(box, nullptr);
@@ -128,7 +128,7 @@ TEST_F(SettingsTest, ExcludingAFileIsSaved) {
 }
 
 TEST_F(SettingsTest, ApplyThenCancelKeepsWhatWasApplied) {
-  HWND sheet = Open({"--file", "src/quick.c"}, "文件配置");
+  HWND sheet = Open({"--file", "src/quick.c"}, PluginText("文件配置", "File Setting"));
   ASSERT_NE(sheet, nullptr);
   SendTo(GetDlgItem(CurrentPage(sheet), kIncludeBox), BM_CLICK);
   SendTo(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW);
@@ -139,7 +139,7 @@ TEST_F(SettingsTest, ApplyThenCancelKeepsWhatWasApplied) {
 }
 
 TEST_F(SettingsTest, CancelOnAFileRemovesItsTemporarySetting) {
-  HWND sheet = Open({"--file", "src/quick.c"}, "文件配置");
+  HWND sheet = Open({"--file", "src/quick.c"}, PluginText("文件配置", "File Setting"));
   ASSERT_NE(sheet, nullptr);
   QvhostResult r = Close(ws, sheet, PSBTN_CANCEL);
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -147,7 +147,7 @@ TEST_F(SettingsTest, CancelOnAFileRemovesItsTemporarySetting) {
 }
 
 TEST_F(SettingsTest, GroupSheetHasThreeTabs) {
-  HWND sheet = Open({"--group", "Drivers"}, "组配置");
+  HWND sheet = Open({"--group", "Drivers"}, PluginText("组配置", "Group Setting"));
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(SendTo(reinterpret_cast<HWND>(SendTo(sheet, PSM_GETTABCONTROL)), TCM_GETITEMCOUNT), 3);
   QvhostResult r = Close(ws, sheet, PSBTN_CANCEL);
@@ -157,7 +157,7 @@ TEST_F(SettingsTest, GroupSheetHasThreeTabs) {
 
 // The plug-in's request to open a file in the host's editor reaches the main window.
 TEST_F(SettingsTest, MainWindowPrintsTheFileAnEditorRequestNames) {
-  HWND sheet = Open({}, "IAR for ARM 工程配置 \"Debug\"");
+  HWND sheet = Open({}, ConfigurationSheetTitle());
   ASSERT_NE(sheet, nullptr);
   HWND main = GetWindow(sheet, GW_OWNER);
   ASSERT_NE(main, nullptr) << "the sheet has no owner";
@@ -191,7 +191,8 @@ TEST_F(SettingsTest, AConfigurationWithoutGeneralSettingsIsReportedCorrupt) {
   ASSERT_NE(box, nullptr) << ws.PartialOutput();
   char message[256] = "";
   GetDlgItemTextA(box, 2001, message, sizeof message);
-  EXPECT_STREQ(message, "该工程不是iar-arm的工程，或工程文件已损坏！！");
+  EXPECT_STREQ(message, PluginText("该工程不是iar-arm的工程，或工程文件已损坏！！",
+                                   "This is not a iar-arm project. or the project is corrupt."));
   PostMessageA(GetDlgItem(box, 2003), BM_CLICK, 0, 0);
   QvhostResult r = ws.Wait();
   EXPECT_EQ(r.exitCode, 2);

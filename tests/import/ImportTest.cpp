@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/Language.h"
 #include "support/MessageBoxResponder.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
@@ -14,6 +15,8 @@
 namespace {
 
 const int kOkButton = 2003;  // the middle button of an OK box
+// The corrupt-file message in the language of the build; the wrong-extension one is Chinese in both.
+const char* const kCorrupt = Localized("工程文件错误", "project file is corrupt");
 
 std::string Fixture(const char* name) { return ReadFileText(std::string(OSTREVIN_IMPORT_FIXTURES) + name); }
 
@@ -197,7 +200,7 @@ struct FailureCase {
 
 TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
   const std::string good = Fixture("two-configurations.ewp");
-  const char* const corrupt = "工程文件错误";
+  const char* const corrupt = kCorrupt;
   const char* const wrongExtension = "请选择 .ewp 文件!";
   const FailureCase cases[] = {
       {"capital extension", "project.EWP", good, nullptr, wrongExtension, "", 0},
@@ -297,7 +300,7 @@ TEST_F(ImportTest, AConfigurationNameThatIsNoFolderNameIsRefusedBeforeAnythingIs
     EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen.front().text, "工程文件错误");
+    EXPECT_EQ(seen.front().text, kCorrupt);
     EXPECT_EQ(other.output, path + ": " + c.line);
     EXPECT_EQ(ChildTags(other.root), "Configurations,");
     EXPECT_EQ(ChildTags(other.root->FirstChild("Configurations")), "");
@@ -323,7 +326,7 @@ TEST_F(ImportTest, AFailedImportRemovesTheFoldersItCreatedAndNothingElse) {
   ASSERT_TRUE(CreateDirectoryA((dir / "Debug").c_str(), nullptr));  // was there before, empty
   Outcome outcome = Import(path);
   EXPECT_EQ(outcome.result, nullptr);
-  EXPECT_EQ(outcome.message, "工程文件错误");
+  EXPECT_EQ(outcome.message, kCorrupt);
   EXPECT_EQ(ChildTags(host.root->FirstChild("Configurations")), "Configuration,Configuration,");
   EXPECT_EQ(Folders(dir.path()), "Debug,");  // Release is gone, Debug stays
 
@@ -379,7 +382,7 @@ TEST_F(ImportTest, ARefusedFileSaysWhatTheReaderFoundAndWhere) {
     EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen.front().text, "工程文件错误");
+    EXPECT_EQ(seen.front().text, kCorrupt);
     EXPECT_EQ(other.output, path + ": " + c.line);
   }
 }
@@ -435,7 +438,7 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
     } else {
       EXPECT_EQ(result, nullptr);
       ASSERT_EQ(seen.size(), 1u);
-      EXPECT_EQ(seen.front().text, "工程文件错误");
+      EXPECT_EQ(seen.front().text, kCorrupt);
       EXPECT_EQ(ChildTags(other.root), "");
       EXPECT_TRUE(other.calls.empty());
     }

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "SheetFixture.h"
+#include "project/Language.h"
 
 namespace {
 
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const std::string kTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const int kDebugTab = 8;
 const int kOkButton = 2003;  // the message box's only button
 

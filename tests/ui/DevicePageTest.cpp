@@ -7,10 +7,12 @@
 #include <string>
 
 #include "DeviceSheetFixture.h"
+#include "project/Language.h"
 
 namespace {
 
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const std::string kTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 
 // Style bits of an adopted chooser.
 bool AdoptedBy(HWND chooser, HWND page) {

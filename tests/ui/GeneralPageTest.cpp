@@ -6,10 +6,12 @@
 #include <string>
 
 #include "DeviceSheetFixture.h"
+#include "project/Language.h"
 
 namespace {
 
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const std::string kTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const char* const kFullHeader = "ARM\\INC\\DLib_Config_Full.h";
 const char* const kFullDescription =
     "Use the full configuration of the C/C++ runtime library. Full locale interface, C locale, file "
@@ -47,7 +49,7 @@ TEST_F(GeneralSheetTest, FullLibraryOpensWithItsDescriptionAndPreview) {
     d.Expect(d.Text(d.NeedId(page, IDC_GEN_CORE)) == "ARM7TDMI-S", "core of the host's device");
     d.Expect(d.Check(d.NeedId(page, IDC_GEN_LITTLE)) == 1 && d.Check(d.NeedId(page, IDC_GEN_BIG)) == 0, "little");
     d.Expect(d.Send(d.NeedId(page, IDC_GEN_FPU), CB_GETCURSEL) == 2, "VFPv2");
-    HWND library = d.NeedLabel(page, "库选择：");
+    HWND library = d.NeedLabel(page, Localized("库选择：", "Library:"));
     d.Expect(library == d.NeedId(page, IDC_GEN_LIBRARY), "the library combo box follows its label");
     d.Expect(d.Send(library, CB_GETCURSEL) == 2, "Full");
     d.Expect(d.Text(d.NeedId(page, IDC_GEN_DESCRIPTION)) == kFullDescription, "Full's description");

@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "SheetFixture.h"
+#include "project/Language.h"
 #include "support/MessageBoxResponder.h"
 
 namespace {
 
-const char* const kConfigurationTitle = "IAR for ARM 工程配置 \"Debug\"";
+// The sheet's texts in the language of the build; the file page's caption "属性" and its labels are
+// Chinese in both.
+const std::string kConfigurationTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
+const std::string kFileTitle = Localized("文件配置", "File Setting");
+const std::string kGroupTitle = Localized("组配置", "Group Setting");
+const std::string kAsmCaption = Localized("汇编", "ASM");
 const int kDefaultButton = 0x3030;
 const int kIncludeBox = 1121;
 
@@ -24,16 +31,19 @@ RECT ChildRect(HWND parent, HWND child) {
 TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage) {
   int result = Edit(host.root, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
-    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"设备", "通用", "输出", "列表", "用户", "C\\C++",
-                                                             "汇编", "链接", "调试"},
+    d.Expect(d.TabCaptions(sheet) ==
+                 std::vector<std::string>{Localized("设备", "Cpu"), Localized("通用", "General"),
+                                          Localized("输出", "Output"), Localized("列表", "List"),
+                                          Localized("用户", "User"), "C\\C++", kAsmCaption,
+                                          Localized("链接", "Link"), Localized("调试", "Debug")},
              "tab captions in order");
     HWND tab = reinterpret_cast<HWND>(d.Send(sheet, PSM_GETTABCONTROL));
     d.Expect(d.Send(tab, TCM_GETCURSEL) == 1, "the general page is the start page");
-    d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == "确定", "OK caption");
-    d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == "取消", "Cancel caption");
-    d.Expect(d.Text(GetDlgItem(sheet, kSheetApply)) == "应用(&A)", "Apply caption");
+    d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == Localized("确定", "OK"), "OK caption");
+    d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == Localized("取消", "Cancel"), "Cancel caption");
+    d.Expect(d.Text(GetDlgItem(sheet, kSheetApply)) == Localized("应用(&A)", "&Apply"), "Apply caption");
     HWND defaults = d.NeedId(sheet, kDefaultButton);
-    d.Expect(d.Text(defaults) == "默认值", "Default caption");
+    d.Expect(d.Text(defaults) == Localized("默认值", "Default"), "Default caption");
     RECT ok = ChildRect(sheet, GetDlgItem(sheet, IDOK)), def = ChildRect(sheet, defaults);
     d.Expect(def.right == ok.left - 80 && def.top == ok.top, "Default sits 80 px left of OK");
     d.Expect(def.right - def.left == ok.right - ok.left && def.bottom - def.top == ok.bottom - ok.top,
@@ -67,7 +77,7 @@ TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
 TEST_F(SheetTest, ApplyThenCancelKeepsTheCommitButReportsNoChange) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
     d.Expect(d.Check(box) == 2, "a file without its own setting is as the parent");
     d.Click(box);  // indeterminate -> unchecked
@@ -88,7 +98,7 @@ TEST_F(SheetTest, ApplyThenCancelKeepsTheCommitButReportsNoChange) {
 TEST_F(SheetTest, UncheckedAndOkLeavesTheFileExcluded) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     d.Click(d.NeedId(d.CurrentPage(sheet), kIncludeBox));
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -107,7 +117,7 @@ TEST_F(SheetTest, CancelRemovesTheTemporaryFileConfig) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
   std::string before = TreeText(host.root);
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     d.PressButton(sheet, kSheetCancel);
     d.WaitGone(sheet);
   });
@@ -121,7 +131,7 @@ TEST_F(SheetTest, DefaultOnTheFilePageMakesTheFileFollowItsParent) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
   AddNode(file, "FileConfig", {{"Name", "Debug"}, {"incBuild", "1"}});
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
     d.Expect(d.Check(box) == 1, "built");
     d.Click(d.NeedId(sheet, kDefaultButton));
@@ -146,7 +156,7 @@ TEST_F(SheetTest, DefaultRecordsAndInclusionAsTheParentDropTheOverride) {
   section->SetAttribute("Name", "Debug");
   file->SetAttribute("LocalConfigure", "1");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -159,8 +169,8 @@ TEST_F(SheetTest, DefaultRecordsAndInclusionAsTheParentDropTheOverride) {
 TEST_F(SheetTest, GroupHasThreeTabsAndOnlyItsInclusionIsLive) {
   CXmlElement* group = host.AddGroup(host.Files(), "drivers");
   int result = Edit(group, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("组配置");
-    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++", "汇编"}, "group tabs");
+    HWND sheet = d.WaitWindow(kGroupTitle);
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++", kAsmCaption}, "group tabs");
     HWND page = d.CurrentPage(sheet);
     for (int id : {1025, 1008, 1027, 1028}) d.Expect(!IsWindowEnabled(d.NeedId(page, id)), "disabled field");
     d.Expect(IsWindowEnabled(d.NeedId(page, kIncludeBox)) != 0, "the box is live");
@@ -174,7 +184,7 @@ TEST_F(SheetTest, GroupHasThreeTabsAndOnlyItsInclusionIsLive) {
 TEST_F(SheetTest, FilePageShowsPathTypeSizeAndTimeBesideTheirLabels) {
   CXmlElement* file = AddFile(host.Files(), "src\\main.cpp");
   Edit(file, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++"}, "file tabs");
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.NeedLabel(page, "路径:") == d.NeedId(page, 1025), "path after its label");
@@ -199,8 +209,8 @@ TEST_F(SheetTest, MissingFileLeavesItsFieldsEmpty) {
   std::string longName(100000, 'n');
   file->SetAttribute("Description", longName.c_str());
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
-    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "汇编"}, "assembler file tabs");
+    HWND sheet = d.WaitWindow(kFileTitle);
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", kAsmCaption}, "assembler file tabs");
     HWND page = d.CurrentPage(sheet);
     for (int id : {1025, 1027, 1028}) d.Expect(d.Text(d.NeedId(page, id)).empty(), "empty field");
     d.Expect(d.Send(d.NeedId(page, 1008), CB_GETCURSEL) == 1, "assembler file");
@@ -229,7 +239,8 @@ TEST_F(SheetTest, ProjectWithoutGeneralSectionIsReportedCorrupt) {
   delete general;
   MessageBoxResponder responder(2003);
   EXPECT_EQ(host.plugin->EditSettings(host.root), -1);
-  EXPECT_EQ(responder.First().text, "该工程不是iar-arm的工程，或工程文件已损坏！！");
+  EXPECT_EQ(responder.First().text, Localized("该工程不是iar-arm的工程，或工程文件已损坏！！",
+                                              "This is not a iar-arm project. or the project is corrupt."));
 }
 
 TEST_F(SheetTest, NoActiveConfigurationIsReported) {
@@ -257,9 +268,9 @@ TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
   AddNode(other, "FileConfig", {{"Name", "Debug"}, {"incBuild", "7"}});
   const struct {
     CXmlElement* element;
-    const char* title;
+    std::string title;
     int tabs;
-  } cases[] = {{host.root, kConfigurationTitle, 9}, {file, "文件配置", 2}, {other, "文件配置", 2}};
+  } cases[] = {{host.root, kConfigurationTitle, 9}, {file, kFileTitle, 2}, {other, kFileTitle, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     std::string before = TreeText(host.root);
@@ -281,7 +292,7 @@ namespace {
 TEST_F(SheetTest, ACompilerChangeOfAFileMarksItForTheCompiler) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     d.SelectTab(sheet, 1);
     d.SelectCombo(d.NeedId(d.CurrentPage(sheet), 1011), 0);  // optimisation: its first item
     d.PressButton(sheet, kSheetOk);
@@ -334,7 +345,7 @@ TEST_F(SheetTest, APageWhoseControlsCannotBeCreatedLeavesTheSheetWorking) {
   HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseControlsOfLaterPages, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow("文件配置");
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND first = d.CurrentPage(sheet);
     d.SelectTab(sheet, 1);  // the C/C++ page without its controls
     d.Expect(d.CurrentPage(sheet) != first, "the C/C++ page shows");
@@ -399,7 +410,7 @@ TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
     std::string before = TreeText(host.root);
     std::string shownPath;
     int result = Edit(file, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow("文件配置");
+      HWND sheet = d.WaitWindow(kFileTitle);
       HWND page = d.CurrentPage(sheet);
       shownPath = d.Text(d.NeedId(page, 1025));
       d.Expect(d.Text(d.NeedId(page, 1027)).empty() || c.relativePath == "folder", "no size for nothing found");

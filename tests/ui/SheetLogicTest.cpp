@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "settings/SectionFields.h"
 #include "settings/Sections.h"
@@ -35,9 +36,10 @@ TEST(SheetLogic, ModeFollowsFileTypeAndTag) {
 }
 
 TEST(SheetLogic, TitlesPerMode) {
-  EXPECT_EQ(SheetTitle(kModeConfiguration, "Debug"), "IAR for ARM 工程配置 \"Debug\"");
-  EXPECT_EQ(SheetTitle(kModeGroup, "Debug"), "组配置");
-  for (SheetMode m : {kModeAsmFile, kModeCFile}) EXPECT_EQ(SheetTitle(m, "Debug"), "文件配置");
+  EXPECT_EQ(SheetTitle(kModeConfiguration, "Debug"),
+            Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\""));
+  EXPECT_EQ(SheetTitle(kModeGroup, "Debug"), Localized("组配置", "Group Setting"));
+  for (SheetMode m : {kModeAsmFile, kModeCFile}) EXPECT_EQ(SheetTitle(m, "Debug"), Localized("文件配置", "File Setting"));
 }
 
 std::vector<std::string> Captions(SheetMode mode) {
@@ -47,6 +49,11 @@ std::vector<std::string> Captions(SheetMode mode) {
 }
 
 TEST(SheetLogic, PagesCaptionsStartAndCommitPagePerMode) {
+  // The file page's caption "属性" is the same in both languages.
+  const std::string device = Localized("设备", "Cpu"), general = Localized("通用", "General"),
+                    output = Localized("输出", "Output"), list = Localized("列表", "List"),
+                    user = Localized("用户", "User"), assembler = Localized("汇编", "ASM"),
+                    linker = Localized("链接", "Link"), debug = Localized("调试", "Debug");
   const struct {
     SheetMode mode;
     std::vector<std::string> captions;
@@ -54,10 +61,10 @@ TEST(SheetLogic, PagesCaptionsStartAndCommitPagePerMode) {
     std::string commit;
   } cases[] = {
       {kModeConfiguration,
-       {"设备", "通用", "输出", "列表", "用户", "C\\C++", "汇编", "链接", "调试"}, 1, "CGeneralPage"},
-      {kModeAsmFile, {"属性", "汇编"}, 0, "CFileCfgPage"},
+       {device, general, output, list, user, "C\\C++", assembler, linker, debug}, 1, "CGeneralPage"},
+      {kModeAsmFile, {"属性", assembler}, 0, "CFileCfgPage"},
       {kModeCFile, {"属性", "C\\C++"}, 0, "CFileCfgPage"},
-      {kModeGroup, {"属性", "C\\C++", "汇编"}, 0, "CFileCfgPage"},
+      {kModeGroup, {"属性", "C\\C++", assembler}, 0, "CFileCfgPage"},
       {kModeHeaderFile, {}, 0, ""},
       {kModeOtherFile, {}, 0, ""},
   };
