@@ -6,12 +6,14 @@
 #include <string>
 
 #include "SheetFixture.h"
+#include "project/Language.h"
 #include "ui/resources/ListPage.h"
 #include "ui/resources/OutputPage.h"
 
 namespace {
 
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const std::string kTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const int kOutputTab = 2, kListTab = 3;
 
 BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
@@ -81,15 +83,20 @@ TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
     HWND sheet = d.WaitWindow(kTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
-    d.Expect(d.Text(d.NeedLabel(page, "目标文件输出文件夹:")) == ".\\Debug", "directory beside its label");
-    HWND name = d.NeedLabel(page, "输出文件名:");
+    d.Expect(d.Text(d.NeedLabel(page, Localized("目标文件输出文件夹:", "Output File Directory: "))) == ".\\Debug",
+             "directory beside its label");
+    HWND name = d.NeedLabel(page, Localized("输出文件名:", "Name of output file:"));
     d.Expect(d.Text(name) == "motor", "name beside its label: " + d.Text(name));
-    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == "创建可执行文件 motor.out", "executable radio");
-    d.Expect(d.Text(d.NeedId(page, IDC_OUT_LIB)) == "创建库文件 motor.a", "library radio");
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == Localized("创建可执行文件 motor.out", "Create executable motor.out"),
+             "executable radio");
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_LIB)) == Localized("创建库文件 motor.a", "Create library motor.a"),
+             "library radio");
     d.Expect(d.Check(d.NeedId(page, IDC_OUT_EXE)) == 1, "executable selected");
     d.SetEditText(name, "blinky");
-    d.Expect(d.Text(d.NeedLabel(page, "输出文件:")) == "blinky.srec", "the extra output file follows");
-    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == "创建可执行文件 blinky.out", "the radio follows");
+    d.Expect(d.Text(d.NeedLabel(page, Localized("输出文件:", "Output file:"))) == "blinky.srec",
+             "the extra output file follows");
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == Localized("创建可执行文件 blinky.out", "Create executable blinky.out"),
+             "the radio follows");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -165,7 +172,8 @@ TEST_F(OutputPageTest, ChosenFoldersAreStoredAndTheCaptionsFollow) {
     page = d.CurrentPage(sheet);
     ChooseFolderWith(d, d.NeedId(page, IDC_LIST_DIR_BROWSE), dir / "Debug", obj);
     d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_LIST_DIR)) == obj; }, "the chosen folder shows");
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == "连接列表(&i):" + obj, "the captions follow");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == (UseEnglish ? "&Link List:" + obj + "\\*.map" : "连接列表(&i):" + obj),
+             "the captions follow");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -226,11 +234,15 @@ TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
     HWND sheet = d.WaitWindow(kTitle);
     d.SelectTab(sheet, kListTab);
     HWND page = d.CurrentPage(sheet);
-    d.Expect(d.Text(d.NeedLabel(page, "列表文件输出文件夹:")) == ".\\Debug", "directory beside its label");
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_ASM)) == "汇编列表(&A):.\\Debug", "assembler caption");
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_COMPILER)) == "C\\Cpp 编译列表:.\\Debug",
+    d.Expect(d.Text(d.NeedLabel(page, Localized("列表文件输出文件夹:", "Output Directory:"))) == ".\\Debug",
+             "directory beside its label");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_ASM)) == Localized("汇编列表(&A):.\\Debug", "&ASM List:.\\Debug"),
+             "assembler caption");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_COMPILER)) ==
+                 Localized("C\\Cpp 编译列表:.\\Debug", "C\\&Cpp List:.\\Debug\\*.list"),
              "compiler caption: " + d.Text(d.NeedId(page, IDC_LIST_COMPILER)));
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == "连接列表(&i):.\\Debug", "link caption");
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == Localized("连接列表(&i):.\\Debug", "&Link List:.\\Debug\\*.map"),
+             "link caption");
     HWND compiler = d.NeedId(page, IDC_LIST_COMPILER), mnemonics = d.NeedId(page, IDC_LIST_MNEMONICS);
     d.Expect(d.Check(compiler) == 0 && !IsWindowEnabled(mnemonics), "no compiler listing");
     d.Click(compiler);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "SheetFixture.h"
+#include "project/Language.h"
 #include "ui/resources/OutputPage.h"
 #include "ui/resources/UserPage.h"
 
 namespace {
 
-const char* const kTitle = "IAR for ARM 工程配置 \"Debug\"";
+const std::string kTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const int kOutputTab = 2, kUserTab = 4;
 const int kDefaultButtonId = 0x3030;
 
@@ -43,7 +45,8 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
       d.Expect(d.Check(d.NeedId(page, CheckId(slot))) == 0, "box clear");
       d.Expect(d.Text(d.NeedId(page, TextId(slot))).empty(), "text empty");
     }
-    d.Expect(d.Text(d.NeedId(page, IDC_USER_BFB_GROUP)) == "构建工程之前", "group caption");
+    d.Expect(d.Text(d.NeedId(page, IDC_USER_BFB_GROUP)) == Localized("构建工程之前", "Before Build/Rebuild"),
+             "group caption");
     // Ticked without a command: the empty command clears the flag again.
     d.Click(d.NeedId(page, CheckId(2)));
     // The page does not answer Default.
