@@ -40,7 +40,8 @@ std::string ObjectPath(const CXmlElement* file, const std::string& objectDirecto
 
 bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory) {
   const char* relative = Text(file->Attribute("RelativePath"));
-  if (!JoinProjectPath(ProjectDirectory(), relative).empty() &&
+  // JoinProjectPath hands back a path containing ":" as written: its length is checked here too.
+  if (!FullPath(JoinProjectPath(ProjectDirectory(), relative)).empty() &&
       !FullPath(ObjectPath(file, objectDirectory)).empty())
     return true;
   WriteOutput(FormatText(kLinePathTooLong, relative), 1);
