@@ -2,7 +2,6 @@
 // ElementAdded, ProjectChanged and SetActiveConfiguration, as an IDE does.
 #include "Commands.h"
 #include "Console.h"
-#include "ElementTree.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 #include "settings/ConfigurationName.h"
@@ -82,7 +81,7 @@ int RunConfigRemove(const Arguments& args) {
   bool wasActive = s.ActiveName() == name;
   s.plugin->ProjectChanged(PC_ELEMENT_REMOVING, reinterpret_cast<uintptr_t>(configuration));
   configuration->parent->RemoveChild(configuration);
-  FreeTree(configuration);
+  delete configuration;
   s.changed = true;
   if (wasActive) s.SelectConfiguration(ConfigurationNames(s.Root()).front());
   return Done("removed configuration " + name + (wasActive ? "; active configuration is now " + s.ActiveName() : ""));

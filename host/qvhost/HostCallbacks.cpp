@@ -5,7 +5,6 @@
 
 #include "Console.h"
 #include "ConsoleGuards.h"
-#include "ElementTree.h"
 #include "HostSession.h"
 #include "ToolRunner.h"
 
@@ -55,7 +54,7 @@ void OSTREVIN_CDECL HostRemoveElement(CXmlElement* parent, CXmlElement* child) {
   StopHereIfInterrupted();
   if (!parent || !child || child->parent != parent) return;
   parent->RemoveChild(child);
-  FreeTree(child);
+  delete child;
   Session().changed = true;
 }
 

@@ -63,7 +63,7 @@ bool FormatProjectFile(const ProjectDocument& document, std::string* text, std::
 }
 
 bool ParseProjectFile(const std::string& text, ProjectDocument* document, std::string* error) {
-  ElementTree root(ParseXmlDocument(text, error));
+  std::unique_ptr<CXmlElement> root(ParseXmlDocument(text, error));
   if (!root) return false;
   if (!root->HasTag(kFileRoot)) {
     *error = std::string("the root element is <") + root->Tag() + ">, not <" + kFileRoot + ">";

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "ElementTree.h"
 #include "XmlDocument.h"
+#include "project/XmlElement.h"
 
 const int kMaxTreeLevels = kMaxElementLevels - 1;
 
@@ -40,7 +40,7 @@ struct HostProjectData {
 
 struct ProjectDocument {
   HostProjectData host;
-  ElementTree tree;                     // root "QuorvaneProject"
+  std::unique_ptr<CXmlElement> tree;    // root "QuorvaneProject"
 };
 
 // The text of the file for document; false with *error when the tree cannot be written.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "FileIO.h"
+#include "project/TreeWalk.h"
 #include "win32/AnsiChars.h"
 
 namespace {
@@ -24,25 +25,13 @@ std::string NameOf(const CXmlElement* e) {
   return n ? n : "";
 }
 
-// Every File below top in tree order, passed to take, going into each Filter that enter admits.
-// The walk follows the parent and sibling links, so group depth costs no stack.
-template <typename Take, typename Enter>
-void WalkFiles(CXmlElement* top, Take take, Enter enter) {
-  CXmlElement* c = top->firstChild;
-  while (c) {
-    if (c->HasTag("File")) {
-      take(c);
-    } else if (c->HasTag("Filter") && c->firstChild && enter(c)) {
-      c = c->firstChild;
-      continue;
-    }
-    while (!c->nextSibling && c->parent != top) c = c->parent;
-    c = c->nextSibling;
-  }
-}
-
 void CollectFiles(CXmlElement* files, std::vector<CXmlElement*>& out) {
-  WalkFiles(files, [&](CXmlElement* f) { out.push_back(f); }, [](CXmlElement*) { return true; });
+  WalkChildren(
+      files,
+      [&](CXmlElement* e) {
+        if (e->HasTag("File")) out.push_back(e);
+      },
+      [](CXmlElement* e) { return e->HasTag("Filter"); });
 }
 
 }  // namespace
@@ -161,12 +150,12 @@ static bool ExcludedHere(const CXmlElement* e, const std::string& configuration)
 }
 
 static void CollectBuilt(CXmlElement* files, const std::string& configuration, std::vector<CXmlElement*>& out) {
-  WalkFiles(
+  WalkChildren(
       files,
-      [&](CXmlElement* f) {
-        if (IsSourceType(FileTypeOf(f)) && !ExcludedHere(f, configuration)) out.push_back(f);
+      [&](CXmlElement* e) {
+        if (e->HasTag("File") && IsSourceType(FileTypeOf(e)) && !ExcludedHere(e, configuration)) out.push_back(e);
       },
-      [&](CXmlElement* group) { return !ExcludedHere(group, configuration); });
+      [&](CXmlElement* e) { return e->HasTag("Filter") && !ExcludedHere(e, configuration); });
 }
 
 std::vector<CXmlElement*> BuiltSources(CXmlElement* root, const std::string& configuration) {

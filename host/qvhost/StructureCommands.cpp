@@ -3,7 +3,6 @@
 
 #include "Commands.h"
 #include "Console.h"
-#include "ElementTree.h"
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
@@ -34,7 +33,7 @@ void RemoveWithNotice(CXmlElement* e) {
   HostSession& s = Session();
   s.plugin->ProjectChanged(PC_ELEMENT_REMOVING, reinterpret_cast<uintptr_t>(e));
   e->parent->RemoveChild(e);
-  FreeTree(e);
+  delete e;
   s.changed = true;
 }
 

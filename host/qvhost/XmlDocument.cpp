@@ -6,7 +6,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ElementTree.h"
 #include "TextCodec.h"
 
 namespace {
@@ -244,7 +243,7 @@ bool Parser::ToAnsi(const std::string& utf8, std::string* ansi) {
 
 CXmlElement* Parser::Parse(std::string* error) {
   if (StartsWith("\xEF\xBB\xBF")) pos_ = 3;
-  ElementTree root;
+  std::unique_ptr<CXmlElement> root;
   std::vector<CXmlElement*> open;  // the elements whose end tag is still to come
   if (!SkipMisc()) { *error = error_; return nullptr; }
   for (;;) {

@@ -38,16 +38,18 @@ std::string ObjectPath(const CXmlElement* file, const std::string& objectDirecto
   return objectDirectory + "\\" + Text(file->Attribute("Output"));
 }
 
-bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory) {
+bool SourcePathsFit(const CXmlElement* file, const std::string& objectDirectory, SourcePaths* paths) {
   const char* relative = Text(file->Attribute("RelativePath"));
-  if (!JoinProjectPath(ProjectDirectory(), relative).empty() &&
-      !FullPath(ObjectPath(file, objectDirectory)).empty())
-    return true;
+  // JoinProjectPath hands back a path containing ":" as written: its length is checked here too.
+  paths->source = FullPath(JoinProjectPath(ProjectDirectory(), relative));
+  paths->object = FullPath(ObjectPath(file, objectDirectory));
+  if (!paths->source.empty() && !paths->object.empty()) return true;
   WriteOutput(FormatText(kLinePathTooLong, relative), 1);
   return false;
 }
 
-bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buffer, size_t size) {
+bool CompileOneFile(const char* sectionName, const CXmlElement* file, const std::string& objectDirectory,
+                    char* buffer, size_t size) {
   CXmlElement* configuration = Model().ActiveConfiguration();
   if (!configuration) return false;
   const bool assembler = std::string(sectionName) == kSecAsmParam;
@@ -57,7 +59,6 @@ bool CompileOneFile(const char* sectionName, const CXmlElement* file, char* buff
   WriteOutput((assembler ? kLineAssembling : kLineCompiling) + FormatText(kLineFileName, name.c_str()), 0);
   RunUserCommands(configuration, kUserBeforeCompile);
 
-  const std::string objectDirectory = ObjectDirectory(configuration);
   std::string args = "\"--IDE2\"";
   AddQuotedArg(args, ToolSourcePath(file));
   AddQuotedArg(args, "-o");
@@ -100,18 +101,18 @@ int CompileFile(CXmlElement* file) {
   Interface().HostBuildStarting();
   if (!AcceptConfigurationName(Model().ActiveConfiguration())) return 0;
   const std::string relative = Text(file->Attribute("RelativePath"));
-  if (!SourcePathsFit(file, ObjectDirectory(Model().ActiveConfiguration()))) {
+  const std::string objectDirectory = ObjectDirectory(Model().ActiveConfiguration());
+  SourcePaths paths;
+  if (!SourcePathsFit(file, objectDirectory, &paths)) {
     errors = 1;
   } else if (type == kKindAsm) {
-    CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());
+    CompileOneFile(kSecAsmParam, file, objectDirectory, buffer.data(), buffer.size());
     ParseAssemblerBuffer(buffer.data(), buffer.size(), warnings, errors, relative);
   } else {
-    CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
+    CompileOneFile(kSecCParam, file, objectDirectory, buffer.data(), buffer.size());
     bool recorded = false;
-    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(ProjectDirectory(), relative),
-                             &recorded);
-    CommitHeaderStamp(file, HeaderStampAfterCompile(ObjectPath(file, ObjectDirectory(Model().ActiveConfiguration())),
-                                                    recorded));
+    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, paths.source, &recorded);
+    CommitHeaderStamp(file, HeaderStampAfterCompile(paths.object, recorded));
   }
   WriteOutput(FormatText(kLineResult, errors, warnings), 1);
   if (StopRequested) WriteOutput(kLineStopped, 1);

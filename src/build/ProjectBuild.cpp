@@ -37,21 +37,20 @@ bool CHeaderTimes::LastWrite(const std::string& projectDirectory, const std::str
   return it->second.exists;
 }
 
-bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CHeaderTimes* times) {
+bool NeedsRebuild(const CXmlElement* file, const SourcePaths& paths, CHeaderTimes* times) {
   CHeaderTimes local;
   if (!times) times = &local;
   const std::string& projectDirectory = ProjectDirectory();
-  const std::string source = JoinProjectPath(projectDirectory, Text(file->Attribute("RelativePath")));
   uint64_t newest = 0;
-  if (!LastWriteTime(source.c_str(), &newest)) return false;
-  if (const HeaderSet* headers = Dependencies().Find(DependencyKey(source.c_str()))) {
+  if (!LastWriteTime(paths.source.c_str(), &newest)) return false;
+  if (const HeaderSet* headers = Dependencies().Find(DependencyKey(paths.source))) {
     for (const std::string& header : *headers) {
       uint64_t t = 0;
       if (times->LastWrite(projectDirectory, header, &t) && t > newest) newest = t;
     }
   }
   uint64_t object = 0;
-  if (!LastWriteTime(ObjectPath(file, objectDirectory).c_str(), &object)) return true;
+  if (!LastWriteTime(paths.object.c_str(), &object)) return true;
   int type = 0;
   file->AttributeInt("FileType", &type);
   if (type != kKindAsm && !HeaderRecordsCover(file, object)) return true;
@@ -136,7 +135,6 @@ int BuildProject(int rebuild) {
   RunUserCommands(configuration, kUserBeforeBuild);
   if (!configuration->FirstChild(kSecOutput)) return 0;
   const std::string objectDirectory = ObjectDirectory(configuration);
-  const std::string projectDirectory = ProjectDirectory();
 
   int configC = 0, configAs = 0;
   configuration->AttributeInt(kFlagCModify, &configC);
@@ -160,12 +158,13 @@ int BuildProject(int rebuild) {
     }
     if (!IsSourceKind(type)) continue;
 
-    if (!SourcePathsFit(file, objectDirectory)) {
+    SourcePaths paths;
+    if (!SourcePathsFit(file, objectDirectory, &paths)) {
       ++errors;
       continue;
     }
     const bool assembler = type == kKindAsm;
-    bool compile = rebuild != 0 || NeedsRebuild(file, objectDirectory, &times);
+    bool compile = rebuild != 0 || NeedsRebuild(file, paths, &times);
     if (!compile) {
       if (CXmlElement* marked = FindFlaggedElement(file, assembler ? kFlagAsModify : kFlagCModify)) {
         flagged.AppendUnique(marked);
@@ -177,20 +176,19 @@ int BuildProject(int rebuild) {
     if (compile) {
       if (assembler) {
         int w = 0, e = 0;
-        CompileOneFile(kSecAsmParam, file, buffer.data(), buffer.size());
+        CompileOneFile(kSecAsmParam, file, objectDirectory, buffer.data(), buffer.size());
         ParseAssemblerBuffer(buffer.data(), buffer.size(), w, e, relative);
         warnings += w;
         errors += e;
       } else {
-        CompileOneFile(kSecCParam, file, buffer.data(), buffer.size());
+        CompileOneFile(kSecCParam, file, objectDirectory, buffer.data(), buffer.size());
         bool recorded = false;
-        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, JoinProjectPath(projectDirectory, relative),
-                                  &recorded);
-        stamps.emplace_back(file, HeaderStampAfterCompile(ObjectPath(file, objectDirectory), recorded));
+        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, paths.source, &recorded);
+        stamps.emplace_back(file, HeaderStampAfterCompile(paths.object, recorded));
       }
       std::memset(buffer.data(), 0, buffer.size());
     }
-    objects.push_back(FullPath(ObjectPath(file, objectDirectory)));
+    objects.push_back(paths.object);
   }
 
   for (const auto& stamp : stamps) CommitHeaderStamp(stamp.first, stamp.second);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "build/CompileFile.h"
 #include "project/XmlElement.h"
 
 // The project build's tool buffer, reused for every run and cleared after each compile.
@@ -31,11 +32,11 @@ class CHeaderTimes {
   std::unordered_map<std::string, Entry> known_;
 };
 
-// The date test of a source: true when its object (objectDirectory + "\" + "Output") is missing,
-// when the source or one of its recorded headers is newer than the object, or, for a C/C++ source,
-// when its header records do not cover the object (HeaderRecordsCover: no records known for it).
-// A missing source counts as up to date. times may be null (no reuse across calls).
-bool NeedsRebuild(const CXmlElement* file, const std::string& objectDirectory, CHeaderTimes* times = nullptr);
+// The date test of a source at paths (SourcePathsFit): true when its object is missing, when the
+// source or one of its recorded headers is newer than the object, or, for a C/C++ source, when its
+// header records do not cover the object (HeaderRecordsCover: no records known for it). A missing
+// source counts as up to date. times may be null (no reuse across calls).
+bool NeedsRebuild(const CXmlElement* file, const SourcePaths& paths, CHeaderTimes* times = nullptr);
 
 // The element itself or its nearest ancestor whose integer attribute name is 1; null when none.
 CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name);

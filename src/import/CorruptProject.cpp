@@ -34,7 +34,7 @@ const size_t kMaxTagName = 64;
 std::string TagName(const std::string& document, size_t start) {
   size_t end = start + 1;
   while (end < document.size() && end - start - 1 < kMaxTagName && !std::strchr(" \t\r\n/>", document[end]))
-    end += IsAnsiLeadByte(document[end]) && end + 1 < document.size() ? 2 : 1;
+    end = NextAnsiChar(document, end);
   return document.substr(start + 1, end - start - 1);
 }
 }  // namespace
@@ -75,7 +75,7 @@ std::string TextPosition(const std::string& document, size_t offset) {
       ++i;
       continue;
     }
-    i += IsAnsiLeadByte(document[i]) && i + 1 < document.size() ? 2 : 1;
+    i = NextAnsiChar(document, i);
     ++column;
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);

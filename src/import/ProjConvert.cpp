@@ -49,18 +49,21 @@ const char* ImportProject(CXmlElement* root, const char* path) {
 }
 
 bool CProjConvert::Convert() {
-  if (!CheckDepth() || !ConvertConfigurations()) return false;
+  CXmlReader reader;
+  const bool loaded = reader.LoadFile(path_.c_str());
+  if (!CheckDepth(reader, loaded) || !ConvertConfigurations(reader, loaded)) return false;
   // Every file-level section written from here on counts each of its options as set at file level.
   records_.cparam.state_3 = "000000000000";
   records_.asmParam.state_3 = "00000000";
-  return ConvertFiles();
+  return ConvertFiles(reader);
 }
 
-bool CProjConvert::OpenProject(CXmlReader& reader) {
-  if (!reader.LoadFile(path_.c_str())) {
+bool CProjConvert::OpenProject(CXmlReader& reader, bool loaded) {
+  if (!loaded) {
     RefuseUnloadedProject(path_, reader);
     return false;
   }
+  reader.RestoreCursor(CXmlReader::Cursor{0, 0, 0});  // the start of the document, as a load leaves it
   if (reader.NextElement("project")) return true;
   RefuseProjectAt(path_, reader, reader.Record(0).firstChild, "the top element is not <project>");
   return false;
@@ -87,11 +90,10 @@ bool CProjConvert::CheckConfigurationNames(CXmlReader& reader) {
   return true;
 }
 
-bool CProjConvert::ConvertConfigurations() {
+bool CProjConvert::ConvertConfigurations(CXmlReader& reader, bool loaded) {
   CXmlElement* configurations = Interface().HostAddElement(root_, kTagConfigurations, nullptr);
   if (!configurations) return false;
-  CXmlReader reader;
-  if (!OpenProject(reader) || !CheckConfigurationNames(reader)) return false;
+  if (!OpenProject(reader, loaded) || !CheckConfigurationNames(reader)) return false;
   while (reader.NextChild("configuration")) {
     reader.EnterChild();
     std::string name = reader.NextChild("name") ? reader.ChildText() : std::string();

@@ -70,11 +70,14 @@ class CProjConvert {
  public:
   CProjConvert(CXmlElement* root, const char* path) : root_(root), path_(path ? path : "") {}
 
-  // The depth check, ConvertConfigurations, then the override masks switch to all '0', then
-  // ConvertFiles.
+  // Loads the .ewp once, then the depth check, ConvertConfigurations, the override masks switch to
+  // all '0', then ConvertFiles, all on that document.
   bool Convert();
-  bool ConvertConfigurations();  // first pass: configurations and their sections
-  bool ConvertFiles();           // second pass: groups and files
+  // First pass: configurations and their sections. loaded: LoadFile's result for reader; a document
+  // that did not load is refused here, after the Configurations element is added.
+  bool ConvertConfigurations(CXmlReader& reader, bool loaded);
+  // Second pass, over the document the first pass read: groups and files.
+  bool ConvertFiles(CXmlReader& reader);
   // The selected <group> and every group inside it, with an explicit stack: no recursion.
   bool ConvertGroup(CXmlReader& reader, CXmlElement* parent);
   bool ConvertFile(CXmlReader& reader, CXmlElement* parent);   // the selected <file>
@@ -104,9 +107,10 @@ class CProjConvert {
   CreatedFolders& createdFolders() { return createdFolders_; }
 
  private:
-  // Loads the .ewp into reader and moves to its <project> element; when either fails, shows the
-  // corrupt-file message and returns false.
-  bool OpenProject(CXmlReader& reader);
+  // Moves reader (loaded: its LoadFile result) from the start of the document to its <project>
+  // element; when the document did not load or has no <project>, shows the corrupt-file message
+  // and returns false.
+  bool OpenProject(CXmlReader& reader, bool loaded);
   // The first <configuration> whose name is not a valid configuration name: its <name> element (or
   // the configuration element, without one) is refused as corrupt. True when every name is valid;
   // the reader's cursor is then where it was.
@@ -114,9 +118,9 @@ class CProjConvert {
   // The corrupt-file refusal at the reader's selected child (or its current element).
   void RefuseAtCursor(const CXmlReader& reader, const std::string& what);
   // A pass of its own before anything is written: false, with the corrupt-file message, when the
-  // groups are nested deeper than the project holds. A file that does not load is left to the first
-  // pass, which reports it.
-  bool CheckDepth();
+  // groups are nested deeper than the project holds. A file that did not load (loaded false) or has
+  // no <project> is left to the first pass, which reports it.
+  bool CheckDepth(CXmlReader& reader, bool loaded);
   bool ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag);
   bool ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path);
 

@@ -56,9 +56,8 @@ bool CProjConvert::FitsProjectDepth(CXmlReader& reader) {
   return fits;
 }
 
-bool CProjConvert::CheckDepth() {
-  CXmlReader reader;
-  if (!reader.LoadFile(path_.c_str()) || !reader.NextElement("project")) return true;
+bool CProjConvert::CheckDepth(CXmlReader& reader, bool loaded) {
+  if (!loaded || !reader.NextElement("project")) return true;
   if (FitsProjectDepth(reader)) return true;
   ShowCorruptProject();
   return false;

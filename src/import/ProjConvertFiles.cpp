@@ -41,11 +41,10 @@ std::string LowerExtension(const std::string& path) {
 }
 }  // namespace
 
-bool CProjConvert::ConvertFiles() {
+bool CProjConvert::ConvertFiles(CXmlReader& reader) {
   CXmlElement* files = Interface().HostAddElement(root_, kTagFiles, nullptr);
   if (!files) return false;
-  CXmlReader reader;
-  if (!OpenProject(reader)) return false;
+  if (!OpenProject(reader, true)) return false;
   while (reader.NextChild()) {
     std::string name = reader.ChildName();
     bool ok = true;

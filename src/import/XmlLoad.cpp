@@ -1,4 +1,4 @@
-// Loading a document from a file: one read, the declared encoding, and the conversion from UTF-8 to
+// Loading a document from a file: reading it, the declared encoding, and the conversion from UTF-8 to
 // the process's multibyte character set.
 #include <cerrno>
 #include <algorithm>
@@ -192,8 +192,10 @@ bool CXmlReader::LoadFile(const char* path) {
   std::fseek(file, 0, SEEK_SET);
   doc_.clear();
   if (length > 0) {
-    // In pieces that stay in the cache while they are looked at: whether the text is plain ASCII
-    // (nothing to convert) is known when it has been read, and no byte is written twice.
+    // In 64 KB pieces, each checked for plain ASCII (nothing to convert) while it is still in the
+    // cache and then appended, so no second pass over the text is needed. The document is reserved,
+    // not resized: resizing would first fill every byte with zeros. Without memory for the piece the
+    // file is read in one call and checked afterwards.
     doc_.reserve(size_t(length));
     const size_t kPiece = 64 * 1024;
     std::unique_ptr<char[]> piece(new (std::nothrow) char[kPiece]);

@@ -82,7 +82,7 @@ class CXmlReader {
   // Replaces the document (null = empty), clears the result text and parses. Result: WellFormed().
   bool SetText(const char* text);
   bool SetText(const char* text, size_t length);  // a text that may hold zero bytes
-  // Reads the file in one call, converts it from UTF-8 unless another encoding is declared, parses.
+  // Reads the whole file, converts it from UTF-8 unless another encoding is declared, parses.
   // False when the file cannot be opened (the document is then untouched) or is not well formed.
   bool LoadFile(const char* path);
   // Records exist, record 0 is not ill-formed and has exactly one top-level element.

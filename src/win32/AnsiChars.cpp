@@ -29,6 +29,21 @@ std::string Fold(std::string text, char first, char last, int shift) {
   return text;
 }
 
+char UpperChar(char c) { return FoldCase(c, 'a', 'z', 'A' - 'a'); }
+
+// True when the first a.size() bytes of b (it holds as many) are a's characters, single-byte ASCII
+// letters compared without case. Where a has a lead byte b must have the same one, so a's steps are
+// b's steps too; no copy of either is made.
+bool SameCharsNoCase(const std::string& a, const std::string& b) {
+  for (size_t i = 0; i < a.size();) {
+    const size_t next = NextAnsiChar(a, i);
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+    if (next == i + 2 && a[i + 1] != b[i + 1]) return false;
+    i = next;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsAnsiLeadByte(char c) { return LeadBytes().lead[static_cast<unsigned char>(c)]; }
@@ -88,10 +103,11 @@ std::string UpperAscii(std::string text) { return Fold(std::move(text), 'a', 'z'
 std::string LowerAscii(std::string text) { return Fold(std::move(text), 'A', 'Z', 'a' - 'A'); }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && UpperAscii(a) == UpperAscii(b);
+  return a.size() == b.size() && SameCharsNoCase(a, b);
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  // Case folding keeps every lead byte in place, so equal folded bytes are equal characters.
-  return prefix.size() <= text.size() && UpperAscii(text.substr(0, prefix.size())) == UpperAscii(prefix);
+  // Only the first prefix.size() bytes of text are read: a lead byte last among them counts alone,
+  // as the prefix's own last lead byte does.
+  return prefix.size() <= text.size() && SameCharsNoCase(prefix, text);
 }

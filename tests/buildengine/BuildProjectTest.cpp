@@ -206,6 +206,24 @@ TEST_F(BuildProjectTest, SourcePathTooLongIsAnErrorOfTheBuild) {
   }
 }
 
+// The same holds for a source listed by its absolute path.
+TEST_F(BuildProjectTest, AbsoluteSourcePathTooLongIsAnErrorOfTheBuild) {
+  const std::string deep = std::string(150, 'd') + "\\" + std::string(120, 'e') + "\\deep.c";
+  AddSource("a.c", "int a;\n");
+  dir.Write(deep, "int deep;\n");
+  host.AddFile(host.Files(), Path(deep));
+  for (int rebuild : {0, 1}) {
+    ClearLog();
+    EXPECT_EQ(0, Build(rebuild));
+    EXPECT_EQ(Names{"a.c"}, Compiled());
+    EXPECT_TRUE(Contains(host.output, Path(deep) + ": ERROR[Path]: the full path of the source or of its object is "
+                                                   "longer than 259 characters"))
+        << host.output;
+    EXPECT_FALSE(Contains(host.output, "Linking..."));
+    EXPECT_TRUE(Contains(host.output, "Failed: 1 Error(s),0 Warning(s).\r\n")) << host.output;
+  }
+}
+
 TEST_F(BuildProjectTest, LibraryOutputRunsTheLibrarianOnly) {
   AddSource("a.c", "int a;\n");
   Set(Section("IAR_Output"), "OutExe", "0");

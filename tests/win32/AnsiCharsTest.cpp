@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "win32/AnsiChars.h"
 
@@ -92,6 +93,26 @@ TEST(AnsiChars, CaseFoldingChangesSingleByteLettersOnly) {
   EXPECT_FALSE(StartsWithNoCase("乤\\x", "丄"));
   EXPECT_TRUE(StartsWithNoCase("c:\\p\\錦\\x", "C:\\P\\錦"));
   EXPECT_FALSE(StartsWithNoCase("C:", "C:\\"));
+}
+
+// The comparisons without case read as comparing upper-cased copies, for every text of up to three
+// bytes made of letters, the bytes next to them, a "\", a lead byte and a byte that is none.
+TEST(AnsiChars, NoCaseComparisonsMatchComparingUpperCasedCopies) {
+  const char bytes[] = {'a', 'A', '[', '`', '\\', '\x81', '\x80'};
+  std::vector<std::string> texts{""};
+  for (size_t from = 0, length = 1; length <= 3; ++length) {
+    const size_t to = texts.size();
+    for (size_t i = from; i < to; ++i)
+      for (char b : bytes) texts.push_back(texts[i] + b);
+    from = to;
+  }
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      EXPECT_EQ(EqualsNoCase(a, b), a.size() == b.size() && UpperAscii(a) == UpperAscii(b)) << a << " " << b;
+      EXPECT_EQ(StartsWithNoCase(a, b), b.size() <= a.size() && UpperAscii(a.substr(0, b.size())) == UpperAscii(b))
+          << a << " " << b;
+    }
+  }
 }
 
 }  // namespace
