@@ -7,6 +7,7 @@
 #include "debug/DebugValues.h"
 #include "debug/MemoryMap.h"
 #include "debug/ValueScanner.h"
+#include "ui/pages/UserLogic.h"
 
 const StorageColumnInfo kStorageColumnInfo[kStorageColumns] = {
     {"Type", 50}, {"Start Address", 80}, {"Size", 60}, {"Load File", 230}, {"Download?", 70}};
@@ -167,13 +168,7 @@ std::string PerConfigurationFile(const std::string& projectPath, const std::stri
 }
 
 std::string ProjectRelativeChoice(const std::string& projectFile, const std::string& path) {
-  size_t slash = projectFile.rfind('\\');
-  if (slash == std::string::npos) return path;
-  const std::string directory = projectFile.substr(0, slash);
-  if (path.compare(0, directory.size(), directory) != 0) return path;
-  if (path.size() == directory.size()) return ".\\";
-  if (path[directory.size()] == '\\') return "." + path.substr(directory.size());
-  return path;
+  return ProjectRelativeForm(path, projectFile);
 }
 
 int BigEndianFlag(const std::string& endianMode) { return SameNoCase(endianMode, "big") ? 1 : 0; }

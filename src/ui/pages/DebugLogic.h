@@ -115,8 +115,8 @@ std::string RunXdi(void* symbol, int type, int mode, const XdiInputs& in);
 // in a folder name does not count).
 std::string PerConfigurationFile(const std::string& projectPath, const std::string& configuration);
 
-// The project-relative form of a chosen path against the project file's folder (the text up to its
-// last "\"): the folder itself gives ".\", a path below it "." + the rest, anything else stays.
+// ProjectRelativeForm(path, projectFile): the project-relative form of a chosen path against the
+// project file's folder: the folder itself gives ".\", a path below it "." + the rest, anything else stays.
 std::string ProjectRelativeChoice(const std::string& projectFile, const std::string& path);
 
 // 1 when EndianMode is "big" in any case, else 0.
