@@ -8,6 +8,7 @@
 #include "debug/MemoryMap.h"
 #include "debug/ValueScanner.h"
 #include "ui/pages/UserLogic.h"
+#include "win32/AnsiChars.h"
 
 const StorageColumnInfo kStorageColumnInfo[kStorageColumns] = {
     {"Type", 50}, {"Start Address", 80}, {"Size", 60}, {"Load File", 230}, {"Download?", 70}};
@@ -119,7 +120,7 @@ CellCommit StorageModel::Commit(int row, int column, const std::string& text) {
     }
     case kColFile:
       // SfMem cannot hold an empty name or one with "," or ")": the region would be lost on reading.
-      if (text.empty() || text.find_first_of(",)") != std::string::npos) return kCellUnchanged;
+      if (text.empty() || FindFirstAnsiOf(text, ",)") != std::string::npos) return kCellUnchanged;
       if (!SameNoCase(text, BoundedText(r.file, sizeof r.file))) {
         size_t length = text.size() < sizeof r.file - 1 ? text.size() : sizeof r.file - 1;
         memset(r.file, 0, sizeof r.file);
@@ -160,9 +161,9 @@ DriverListChoice ChooseDriver(const std::vector<DriverEntry>& entries, int chose
 }
 
 std::string PerConfigurationFile(const std::string& projectPath, const std::string& configuration) {
-  size_t nameStart = projectPath.find_last_of("\\/");
+  size_t nameStart = FindLastAnsiOf(projectPath, "\\/");
   nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-  size_t dot = projectPath.rfind('.');
+  size_t dot = FindLastAnsiOf(projectPath, ".");
   if (dot == std::string::npos || dot < nameStart) return projectPath;
   return projectPath.substr(0, dot) + configuration + projectPath.substr(dot);
 }

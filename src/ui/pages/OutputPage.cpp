@@ -7,6 +7,7 @@
 #include "ui/resources/ListPage.h"
 #include "ui/resources/OutputPage.h"
 #include "ui/window/Controls.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
@@ -49,12 +50,10 @@ std::string ChooserStart(const std::string& directory) {
   std::string full = start.empty() ? start : FullPath(start);
   if (!full.empty()) start = full;
   while (!start.empty() && !IsFolder(start)) {
-    size_t slash = start.find_last_of('\\', start.size() >= 2 ? start.size() - 2 : 0);
-    if (slash == std::string::npos) return std::string();
-    start.erase(slash + 1);
+    start = FolderAbove(start);
   }
   // The chooser takes a folder without its trailing "\" (a drive's root keeps it).
-  if (start.size() > 3 && start.back() == '\\') start.pop_back();
+  if (start.size() > 3 && EndsWithAnsiChar(start, '\\')) start.pop_back();
   return start;
 }
 
