@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cmdline/Device.h"
+#include "debug/DebugLaunch.h"
 #include "debug/DebugValues.h"
 #include "debug/MemoryMap.h"
 #include "debug/ValueScanner.h"
@@ -122,9 +123,8 @@ CellCommit StorageModel::Commit(int row, int column, const std::string& text) {
       // SfMem cannot hold an empty name or one with "," or ")": the region would be lost on reading.
       if (text.empty() || FindFirstAnsiOf(text, ",)") != std::string::npos) return kCellUnchanged;
       if (!SameNoCase(text, BoundedText(r.file, sizeof r.file))) {
-        size_t length = text.size() < sizeof r.file - 1 ? text.size() : sizeof r.file - 1;
         memset(r.file, 0, sizeof r.file);
-        memcpy(r.file, text.data(), length);
+        CopyToField(r.file, sizeof r.file, text.c_str());
       }
       break;
     case kColDownload: r.download = text == "Yes" ? 1 : 0; break;
@@ -180,20 +180,10 @@ std::string SimulatorLibraryPath(const std::string& folder, const DeviceRecord* 
   return folder + (IsCortexM3Device(device) ? "SarmCM3.dll" : "SArm.dll");
 }
 
-namespace {
-
-void CopyCut(const std::string& text, char* field, size_t size) {
-  size_t length = text.size() < size - 1 ? text.size() : size - 1;
-  memcpy(field, text.data(), length);
-  field[length] = 0;
-}
-
-}  // namespace
-
 void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block) {
   memset(block, 0, sizeof *block);
-  CopyCut(in.driverPath, block->driverPath, sizeof block->driverPath);
-  CopyCut(in.options, block->driverOptions, sizeof block->driverOptions);
+  CopyToField(block->driverPath, sizeof block->driverPath, in.driverPath.c_str());
+  CopyToField(block->driverOptions, sizeof block->driverOptions, in.options.c_str());
   block->hostWindow = in.hostWindow;
   block->device = in.device;
   block->configFile = in.configFile.c_str();
@@ -202,7 +192,7 @@ void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block) {
 
 std::string XdiOptionsOut(const XdiConfigBlock& block) {
   std::string text = BoundedText(block.driverOptions, sizeof block.driverOptions);
-  if (text.size() > kMaxServerOptions) text.resize(kMaxServerOptions);
+  text.resize(AnsiPrefixLength(text.c_str(), kMaxServerOptions));
   return text;
 }
 

@@ -54,9 +54,9 @@ class StorageModel {
   // Removes a row; false for a row that does not exist.
   bool Delete(int row);
   // Puts an in-place editor's text into a cell: Type "ROM" -> 0 else 1; Start/Size hexadecimal
-  // (kCellBadNumber leaves the record as it was); Load File stored (at most 259 characters) when it
-  // differs case-insensitively, refused when empty or holding "," or ")", which SfMem cannot carry;
-  // Download "Yes" -> 1 else 0. kCellStored when the record changed.
+  // (kCellBadNumber leaves the record as it was); Load File stored (cut to 259 bytes of whole
+  // characters) when it differs case-insensitively, refused when empty or holding "," or ")", which
+  // SfMem cannot carry; Download "Yes" -> 1 else 0. kCellStored when the record changed.
   CellCommit Commit(int row, int column, const std::string& text);
 
  private:
@@ -98,11 +98,12 @@ struct XdiInputs {
 // The simulator library for the device: folder + "SarmCM3.dll" for a Cortex-M3, else "SArm.dll".
 std::string SimulatorLibraryPath(const std::string& folder, const DeviceRecord* device);
 
-// Fills block from in: the path and the options cut to their fields, each with its terminator; the
-// configuration file points into in.configFile, which must outlive the block.
+// Fills block from in: the path and the options cut to whole characters that fit their fields, each
+// with its terminator; the configuration file points into in.configFile, which must outlive the block.
 void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block);
 // The options the library left in the block, read up to the first zero byte or the field's end and
-// cut to the kMaxServerOptions characters SrvOpt holds.
+// cut to the kMaxServerOptions bytes SrvOpt holds (a double-byte character that does not fit whole
+// is left out).
 std::string XdiOptionsOut(const XdiConfigBlock& block);
 // Fills a block, calls the ConfigXDI export at symbol (when not null) with type and mode, and
 // returns the new SrvOpt.
