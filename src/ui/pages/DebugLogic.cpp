@@ -38,17 +38,6 @@ const char* const kLoadFileFilter = "All Files (*.*)|*.*|";
 
 namespace {
 
-bool SameNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 MemoryRegion DefaultRegion() {
   MemoryRegion r = {};
   r.kind = 0;
@@ -122,7 +111,7 @@ CellCommit StorageModel::Commit(int row, int column, const std::string& text) {
     case kColFile:
       // SfMem cannot hold an empty name or one with "," or ")": the region would be lost on reading.
       if (text.empty() || FindFirstAnsiOf(text, ",)") != std::string::npos) return kCellUnchanged;
-      if (!SameNoCase(text, BoundedText(r.file, sizeof r.file))) {
+      if (!EqualsNoCase(text, BoundedText(r.file, sizeof r.file))) {
         memset(r.file, 0, sizeof r.file);
         CopyToField(r.file, sizeof r.file, text.c_str());
       }
@@ -172,7 +161,7 @@ std::string ProjectRelativeChoice(const std::string& projectFile, const std::str
   return ProjectRelativeForm(path, projectFile);
 }
 
-int BigEndianFlag(const std::string& endianMode) { return SameNoCase(endianMode, "big") ? 1 : 0; }
+int BigEndianFlag(const std::string& endianMode) { return EqualsNoCase(endianMode, "big") ? 1 : 0; }
 
 std::string BoundedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
