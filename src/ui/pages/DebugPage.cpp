@@ -187,6 +187,7 @@ void CDebugHwPage::ShowValues() {
 
 void CDebugHwPage::FillDriverList(const std::vector<DriverEntry>* enumerated) {
   drivers_.Clear();
+  chosenBySelection_ = -1;
   Item(IDC_HW_DRIVER_PATH).SetText("");
   std::vector<DriverEntry> entries;
   if (enumerated) entries = *enumerated;
@@ -316,14 +317,23 @@ bool CDebugHwPage::OnNotify(int, NMHDR* header, LRESULT& result) {
     // Selecting a row from the keyboard chooses it as a click does.
     const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(header);
     bool selected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
-    if (!filling_ && selected && change->iItem != drivers_.Marked()) RowClicked(change->iItem);
+    if (!filling_ && selected && change->iItem != drivers_.Marked()) {
+      RowClicked(change->iItem);
+      chosenBySelection_ = change->iItem;
+    }
     return false;
   }
   if (header->code != NM_CLICK && header->code != NM_DBLCLK) return false;
   const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   int row = click->iItem >= 0 ? click->iItem : drivers_.RowAt(click->ptAction);
-  if (header->code == NM_CLICK) RowClicked(row);
-  else if (row >= 0) RunConfigXdi(0);
+  const int chosen = chosenBySelection_;
+  chosenBySelection_ = -1;
+  if (header->code == NM_CLICK) {
+    // The click that selected the row: the selection change chose it already.
+    if (row < 0 || row != chosen) RowClicked(row);
+  } else if (row >= 0) {
+    RunConfigXdi(0);
+  }
   result = 0;
   return true;
 }
