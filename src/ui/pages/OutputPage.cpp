@@ -4,17 +4,13 @@
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "ui/controls/BrowseDialogs.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/ListPage.h"
 #include "ui/resources/OutputPage.h"
 #include "ui/window/Controls.h"
 #include "win32/AnsiChars.h"
 
 namespace {
-
-struct ControlCaption {
-  int control;
-  unsigned id;
-};
 
 // The English build's captions; the Chinese ones are the templates' own.
 const ControlCaption kOutputCaptions[] = {
@@ -31,12 +27,6 @@ const ControlCaption kListCaptions[] = {
 const int kListBoxIds[kListBoxCount] = {IDC_LIST_ASM,    IDC_LIST_COMPILER,  IDC_LIST_MNEMONICS, IDC_LIST_DIAGNOSTICS,
                                         IDC_LIST_SOURCE, IDC_LIST_CALLFRAME, IDC_LIST_MAP,       IDC_LIST_LOG};
 const int kListTemplated[3] = {IDC_LIST_ASM, IDC_LIST_COMPILER, IDC_LIST_MAP};
-
-template <size_t N>
-void SetEnglishCaptions(const CDialog& page, const ControlCaption (&captions)[N]) {
-  if (!UseEnglish) return;
-  for (const ControlCaption& c : captions) page.Item(c.control).SetText(str(c.id));
-}
 
 bool IsFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
@@ -75,7 +65,7 @@ COutputPage::COutputPage(const std::string& caption, CXmlElement* output, Linker
              Localized("创建库文件 %s.a", "Create library %s.a")) {}
 
 bool COutputPage::OnInit() {
-  SetEnglishCaptions(*this, kOutputCaptions);
+  if (UseEnglish) SetCaptions(*this, kOutputCaptions);
   CComboBox type(Item(IDC_OUT_TYPE).hwnd);
   type.Clear();
   for (const char* name : kOutTypeNames) type.Add(name);
@@ -176,7 +166,7 @@ CListPage::CListPage(const std::string& caption, CXmlElement* output, CParamReco
     : CPropertyPage(IDD_LIST, caption), logic_(output, cParam, asmParam, linker) {}
 
 bool CListPage::OnInit() {
-  SetEnglishCaptions(*this, kListCaptions);
+  if (UseEnglish) SetCaptions(*this, kListCaptions);
   CEdit(Item(IDC_LIST_DIR).hwnd).SetLimit(0);
   for (int i = 0; i < 3; ++i) templates_[i] = Item(kListTemplated[i]).GetText();
   logic_.Open();
@@ -204,14 +194,12 @@ bool CListPage::OnCommand(int code, int id, HWND control) {
     Browse();
     return true;
   }
-  for (int box = 0; box < kListBoxCount; ++box) {
-    if (kListBoxIds[box] != id) continue;
-    logic_.BoxClicked(box, CButton(control).GetCheck() == 1);
-    Show();
-    SetModified(true);
-    return true;
-  }
-  return false;
+  int box = IndexOf(kListBoxIds, id);
+  if (box < 0) return false;
+  logic_.BoxClicked(box, CButton(control).GetCheck() == 1);
+  Show();
+  SetModified(true);
+  return true;
 }
 
 void CListPage::Browse() {
