@@ -87,7 +87,7 @@ OutputLogic::OutputLogic(CXmlElement* output, LinkerRecord& linker, std::string 
                          std::string libTemplate)
     : output_(output), linker_(linker), exeTemplate_(std::move(exeTemplate)), libTemplate_(std::move(libTemplate)) {
   if (!output_) {
-    scratch_.reset(new CXmlElement("IAR_Output"));
+    scratch_.reset(new CXmlElement(kSecOutput));
     output_ = scratch_.get();
   }
 }
