@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "debug/DriverRegistry.h"
+#include "debug/MemoryMap.h"
 #include "debug/XdiConfigBlock.h"
 #include "project/HostInterface.h"
 
@@ -25,8 +26,9 @@ extern const StorageColumnInfo kStorageColumnInfo[kStorageColumns];
 const int kMinLoadFileWidth = 100;
 std::vector<int> StorageColumnWidths(const int captionWidths[kStorageColumns]);
 
-// Regions the ADD command allows; a hand-written SfMem may hold more and all of them are shown.
-const int kMaxAddedRegions = 32;
+// Regions the ADD command allows, as many as a debug launch hands on; a hand-written SfMem may hold
+// more and all of them are shown.
+const int kMaxAddedRegions = kMaxMemoryRegions;
 const int kStorageEditLimit = 1024;  // characters of the in-place edit box
 
 // "%x" input as the start and size cells take it: blanks around, an optional "0x"; nothing else may
