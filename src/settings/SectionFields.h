@@ -44,6 +44,12 @@ const FieldTable<MixedField<OutputRecord>>& OutputFields();
 const FieldTable<MixedField<UserRecord>>& UserFields();
 const FieldTable<MixedField<DebugRecord>>& DebugFields();
 
+// Sets every field of r on element as an attribute, in table order.
+template <typename Record>
+void SetTextAttributes(CXmlElement* element, const Record& r, const FieldTable<TextField<Record>>& table) {
+  for (const auto& f : table) element->SetAttribute(f.name, (r.*f.member).c_str());
+}
+
 template <typename Field>
 const Field* FieldTable<Field>::Find(const char* name) const {
   if (!name) return nullptr;

@@ -36,7 +36,7 @@ bool CommitTextRecord(CXmlElement* section, const Record& r, const FieldTable<Te
   if (!section) return false;
   CXmlElement* copy = section->CopyAttributes();
   if (!copy) return false;
-  for (const auto& f : table) copy->SetAttribute(f.name, (r.*f.member).c_str());
+  SetTextAttributes(copy, r, table);
   bool changed = !CXmlElement::AttributesEqual(copy, section);
   if (changed) Interface().HostUpdateElement(section, copy);
   delete copy;

@@ -242,6 +242,8 @@ TEST_F(CCppPageLogic, DefaultAtGroupLevelMakesEveryOptionInheritAgain) {
   EXPECT_EQ(record.Optimization, "-On");
   CCppView v = logic.Show();
   for (int i = 0; i < kCCppBoxCount; ++i) EXPECT_EQ(v.box[i], kBoxIndeterminate) << "box " << i;
-  for (int i = 0; i < kCCppComboCount; ++i)
-    EXPECT_EQ(v.combo[i], CCppComboTable(i).count) << "combo " << i;
+  // Each combo box shows its inherit item, the one after its last: optimization has six items,
+  // language and conformance three, the CPU mode two.
+  const int inheritItems[kCCppComboCount] = {6, 3, 3, 2};
+  for (int i = 0; i < kCCppComboCount; ++i) EXPECT_EQ(v.combo[i], inheritItems[i]) << "combo " << i;
 }

@@ -42,11 +42,17 @@ TEST_F(GeneralPageLogic, ShowReadsTheRecord) {
     bool little;
     int fpu, library;
     bool browse;
+    const char* description;
   } cases[] = {
-      {{"little", kFull, "VFPv1"}, true, 1, kLibraryFull, false},
-      {{"big", "", "None"}, false, 0, kLibraryNone, false},
-      {{"", kNormal, "vfpv2"}, false, 3, kLibraryNormal, false},
-      {{"Little", "C:\\lib\\my_cfg.h", "VFP9-S"}, false, 3, kLibraryCustom, true},
+      {{"little", kFull, "VFPv1"}, true, 1, kLibraryFull, false,
+       "Use the full configuration of the C/C++ runtime library. Full locale interface, C locale, file "
+       "descriptor support, multibytes in printf and scanf, and hex floats in strtod."},
+      {{"big", "", "None"}, false, 0, kLibraryNone, false, "Do not link with a runtime library."},
+      {{"", kNormal, "vfpv2"}, false, 3, kLibraryNormal, false,
+       "Use the normal configuration of the C/C++ runtime library. No locale interface, C locale, no file "
+       "descriptor support, no multibytes in printf and scanf, and no hex floats in strtod."},
+      {{"Little", "C:\\lib\\my_cfg.h", "VFP9-S"}, false, 3, kLibraryCustom, true,
+       "Use a customized C/C++ runtime library."},
   };
   for (auto& c : cases) {
     GeneralRecord r = c.record;
@@ -56,7 +62,7 @@ TEST_F(GeneralPageLogic, ShowReadsTheRecord) {
     EXPECT_EQ(v.library, c.library) << r.Library;
     EXPECT_EQ(v.browseEnabled, c.browse) << r.Library;
     EXPECT_EQ(v.path, r.Library);
-    EXPECT_EQ(v.description, LibraryChoiceTable(c.library).description);
+    EXPECT_EQ(v.description, c.description) << r.Library;
     EXPECT_EQ(v.core, "Cortex-M3");
   }
   // Showing stores nothing: texts the page does not know stay.

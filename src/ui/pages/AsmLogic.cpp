@@ -126,7 +126,7 @@ void AsmLogic::MaxErrorEdited(const std::string& text) {
 
 std::string AsmLogic::Preview() const {
   CXmlElement section(kSecAsmParam);
-  for (const auto& f : AsmParamFields()) section.SetAttribute(f.name, (record_.*f.member).c_str());
+  SetTextAttributes(&section, record_, AsmParamFields());
   SectionChain settings;
   settings.section = &section;
   settings.chain = chain_;

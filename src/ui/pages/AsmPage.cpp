@@ -3,6 +3,7 @@
 #include "toolchain/Captions.h"
 #include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/AsmPage.h"
 #include "ui/window/Controls.h"
 
@@ -12,22 +13,12 @@ const int kBoxIds[kAsmBoxCount] = {
     IDC_ASM_DEBUG_INFO, IDC_ASM_CASE_SENSITIVE,     IDC_ASM_MULTIBYTE, IDC_ASM_ALTERNATIVE_NAMES,
     IDC_ASM_MAX_ERROR,  IDC_ASM_IGNORE_STD_INCLUDE, IDC_ASM_WARNINGS};
 
-struct ControlCaption {
-  int control;
-  unsigned id;
-};
 // The captions that are not a box's (those come from the logic's table).
 const ControlCaption kCaptions[] = {
     {IDC_ASM_DEFINE_GROUP, 92}, {IDC_ASM_DEFINE_LABEL, 93}, {IDC_ASM_UNDEFINE_LABEL, 94},
     {IDC_ASM_DIR_LABEL, 95},    {IDC_ASM_PREVIEW_LABEL, 96}, {IDC_ASM_CODE_GROUP, 97},
     {IDC_ASM_USERCMD_LABEL, 98}, {IDC_ASM_QUOTE_LABEL, 87},
 };
-
-int BoxIndex(int id) {
-  for (int i = 0; i < kAsmBoxCount; ++i)
-    if (kBoxIds[i] == id) return i;
-  return -1;
-}
 
 }  // namespace
 
@@ -44,7 +35,7 @@ bool CAsmPage::OnInit() {
 }
 
 void CAsmPage::SetCaptions() {
-  for (const ControlCaption& c : kCaptions) Item(c.control).SetText(str(c.id));
+  ::SetCaptions(*this, kCaptions);
   for (int i = 0; i < kAsmBoxCount; ++i) Item(kBoxIds[i]).SetText(str(AsmBoxTable(i).caption));
 }
 
@@ -71,7 +62,7 @@ void CAsmPage::Changed() {
 
 bool CAsmPage::OnCommand(int code, int id, HWND control) {
   if (filling_) return false;
-  int box = BoxIndex(id);
+  int box = IndexOf(kBoxIds, id);
   if (box >= 0 && code == BN_CLICKED) {
     BoxClicked(box);
     return true;

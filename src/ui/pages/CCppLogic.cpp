@@ -120,7 +120,7 @@ std::string CCppLogic::Preview() const {
   // opens then, so this only guards against a tree changed behind the page's back.
   if (!Model().ActiveConfiguration()) return std::string();
   CXmlElement section(kSecCParam);
-  for (const auto& f : CParamFields()) section.SetAttribute(f.name, (record_.*f.member).c_str());
+  SetTextAttributes(&section, record_, CParamFields());
   SectionChain settings;
   settings.section = &section;
   settings.chain = chain_;

@@ -3,6 +3,7 @@
 #include "toolchain/Captions.h"
 #include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/CCppPage.h"
 #include "ui/window/Controls.h"
 
@@ -15,10 +16,6 @@ const int kBoxIds[kCCppBoxCount] = {
     IDC_CCPP_DEBUG_INFO,         IDC_CCPP_REMARKS,   IDC_CCPP_WARN_AS_ERRORS,
     IDC_CCPP_IGNORE_STD_INCLUDE};
 
-struct ControlCaption {
-  int control;
-  unsigned id;
-};
 // The captions that are neither a box's nor a combo box label's (those come from the logic's tables).
 const ControlCaption kCaptions[] = {
     {IDC_CCPP_DEFINE_GROUP, 47}, {IDC_CCPP_DEFINE_LABEL, 48}, {IDC_CCPP_UNDEFINE_LABEL, 49},
@@ -27,13 +24,6 @@ const ControlCaption kCaptions[] = {
 };
 const int kComboLabelIds[kCCppComboCount] = {IDC_CCPP_OPTIMIZATION_LABEL, IDC_CCPP_LANGUAGE_LABEL,
                                              IDC_CCPP_CONFORMANCE_LABEL, IDC_CCPP_CPUMODE_LABEL};
-
-template <size_t N>
-int IndexOf(const int (&ids)[N], int id) {
-  for (size_t i = 0; i < N; ++i)
-    if (ids[i] == id) return static_cast<int>(i);
-  return -1;
-}
 
 }  // namespace
 
@@ -50,7 +40,7 @@ bool CCCppPage::OnInit() {
 }
 
 void CCCppPage::SetCaptions() {
-  for (const ControlCaption& c : kCaptions) Item(c.control).SetText(str(c.id));
+  ::SetCaptions(*this, kCaptions);
   for (int i = 0; i < kCCppComboCount; ++i)
     Item(kComboLabelIds[i]).SetText(str(CCppComboTable(i).caption));
   for (int i = 0; i < kCCppBoxCount; ++i) Item(kBoxIds[i]).SetText(str(CCppBoxTable(i).caption));

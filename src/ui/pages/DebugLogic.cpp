@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "cmdline/Device.h"
+#include "debug/DebugLaunch.h"
 #include "debug/DebugValues.h"
 #include "debug/MemoryMap.h"
 #include "debug/ValueScanner.h"
+#include "ui/pages/UserLogic.h"
+#include "win32/AnsiChars.h"
 
 const StorageColumnInfo kStorageColumnInfo[kStorageColumns] = {
     {"Type", 50}, {"Start Address", 80}, {"Size", 60}, {"Load File", 230}, {"Download?", 70}};
@@ -34,17 +37,6 @@ const char* const kDriverFilter = "Emulation Driver (*.dll)|*.dll|All Files (*.*
 const char* const kLoadFileFilter = "All Files (*.*)|*.*|";
 
 namespace {
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 MemoryRegion DefaultRegion() {
   MemoryRegion r = {};
@@ -118,11 +110,10 @@ CellCommit StorageModel::Commit(int row, int column, const std::string& text) {
     }
     case kColFile:
       // SfMem cannot hold an empty name or one with "," or ")": the region would be lost on reading.
-      if (text.empty() || text.find_first_of(",)") != std::string::npos) return kCellUnchanged;
-      if (!SameNoCase(text, BoundedText(r.file, sizeof r.file))) {
-        size_t length = text.size() < sizeof r.file - 1 ? text.size() : sizeof r.file - 1;
+      if (text.empty() || FindFirstAnsiOf(text, ",)") != std::string::npos) return kCellUnchanged;
+      if (!EqualsNoCase(text, BoundedText(r.file, sizeof r.file))) {
         memset(r.file, 0, sizeof r.file);
-        memcpy(r.file, text.data(), length);
+        CopyToField(r.file, sizeof r.file, text.c_str());
       }
       break;
     case kColDownload: r.download = text == "Yes" ? 1 : 0; break;
@@ -159,24 +150,18 @@ DriverListChoice ChooseDriver(const std::vector<DriverEntry>& entries, int chose
 }
 
 std::string PerConfigurationFile(const std::string& projectPath, const std::string& configuration) {
-  size_t nameStart = projectPath.find_last_of("\\/");
+  size_t nameStart = FindLastAnsiOf(projectPath, "\\/");
   nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-  size_t dot = projectPath.rfind('.');
+  size_t dot = FindLastAnsiOf(projectPath, ".");
   if (dot == std::string::npos || dot < nameStart) return projectPath;
   return projectPath.substr(0, dot) + configuration + projectPath.substr(dot);
 }
 
 std::string ProjectRelativeChoice(const std::string& projectFile, const std::string& path) {
-  size_t slash = projectFile.rfind('\\');
-  if (slash == std::string::npos) return path;
-  const std::string directory = projectFile.substr(0, slash);
-  if (path.compare(0, directory.size(), directory) != 0) return path;
-  if (path.size() == directory.size()) return ".\\";
-  if (path[directory.size()] == '\\') return "." + path.substr(directory.size());
-  return path;
+  return ProjectRelativeForm(path, projectFile);
 }
 
-int BigEndianFlag(const std::string& endianMode) { return SameNoCase(endianMode, "big") ? 1 : 0; }
+int BigEndianFlag(const std::string& endianMode) { return EqualsNoCase(endianMode, "big") ? 1 : 0; }
 
 std::string BoundedText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
@@ -184,20 +169,10 @@ std::string SimulatorLibraryPath(const std::string& folder, const DeviceRecord* 
   return folder + (IsCortexM3Device(device) ? "SarmCM3.dll" : "SArm.dll");
 }
 
-namespace {
-
-void CopyCut(const std::string& text, char* field, size_t size) {
-  size_t length = text.size() < size - 1 ? text.size() : size - 1;
-  memcpy(field, text.data(), length);
-  field[length] = 0;
-}
-
-}  // namespace
-
 void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block) {
   memset(block, 0, sizeof *block);
-  CopyCut(in.driverPath, block->driverPath, sizeof block->driverPath);
-  CopyCut(in.options, block->driverOptions, sizeof block->driverOptions);
+  CopyToField(block->driverPath, sizeof block->driverPath, in.driverPath.c_str());
+  CopyToField(block->driverOptions, sizeof block->driverOptions, in.options.c_str());
   block->hostWindow = in.hostWindow;
   block->device = in.device;
   block->configFile = in.configFile.c_str();
@@ -206,7 +181,7 @@ void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block) {
 
 std::string XdiOptionsOut(const XdiConfigBlock& block) {
   std::string text = BoundedText(block.driverOptions, sizeof block.driverOptions);
-  if (text.size() > kMaxServerOptions) text.resize(kMaxServerOptions);
+  text.resize(AnsiPrefixLength(text.c_str(), kMaxServerOptions));
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "debug/DriverRegistry.h"
+#include "debug/MemoryMap.h"
 #include "debug/XdiConfigBlock.h"
 #include "project/HostInterface.h"
 
@@ -25,8 +26,9 @@ extern const StorageColumnInfo kStorageColumnInfo[kStorageColumns];
 const int kMinLoadFileWidth = 100;
 std::vector<int> StorageColumnWidths(const int captionWidths[kStorageColumns]);
 
-// Regions the ADD command allows; a hand-written SfMem may hold more and all of them are shown.
-const int kMaxAddedRegions = 32;
+// Regions the ADD command allows, as many as a debug launch hands on; a hand-written SfMem may hold
+// more and all of them are shown.
+const int kMaxAddedRegions = kMaxMemoryRegions;
 const int kStorageEditLimit = 1024;  // characters of the in-place edit box
 
 // "%x" input as the start and size cells take it: blanks around, an optional "0x"; nothing else may
@@ -54,9 +56,9 @@ class StorageModel {
   // Removes a row; false for a row that does not exist.
   bool Delete(int row);
   // Puts an in-place editor's text into a cell: Type "ROM" -> 0 else 1; Start/Size hexadecimal
-  // (kCellBadNumber leaves the record as it was); Load File stored (at most 259 characters) when it
-  // differs case-insensitively, refused when empty or holding "," or ")", which SfMem cannot carry;
-  // Download "Yes" -> 1 else 0. kCellStored when the record changed.
+  // (kCellBadNumber leaves the record as it was); Load File stored (cut to 259 bytes of whole
+  // characters) when it differs case-insensitively, refused when empty or holding "," or ")", which
+  // SfMem cannot carry; Download "Yes" -> 1 else 0. kCellStored when the record changed.
   CellCommit Commit(int row, int column, const std::string& text);
 
  private:
@@ -98,11 +100,12 @@ struct XdiInputs {
 // The simulator library for the device: folder + "SarmCM3.dll" for a Cortex-M3, else "SArm.dll".
 std::string SimulatorLibraryPath(const std::string& folder, const DeviceRecord* device);
 
-// Fills block from in: the path and the options cut to their fields, each with its terminator; the
-// configuration file points into in.configFile, which must outlive the block.
+// Fills block from in: the path and the options cut to whole characters that fit their fields, each
+// with its terminator; the configuration file points into in.configFile, which must outlive the block.
 void FillXdiBlock(const XdiInputs& in, XdiConfigBlock* block);
 // The options the library left in the block, read up to the first zero byte or the field's end and
-// cut to the kMaxServerOptions characters SrvOpt holds.
+// cut to the kMaxServerOptions bytes SrvOpt holds (a double-byte character that does not fit whole
+// is left out).
 std::string XdiOptionsOut(const XdiConfigBlock& block);
 // Fills a block, calls the ConfigXDI export at symbol (when not null) with type and mode, and
 // returns the new SrvOpt.
@@ -115,8 +118,8 @@ std::string RunXdi(void* symbol, int type, int mode, const XdiInputs& in);
 // in a folder name does not count).
 std::string PerConfigurationFile(const std::string& projectPath, const std::string& configuration);
 
-// The project-relative form of a chosen path against the project file's folder (the text up to its
-// last "\"): the folder itself gives ".\", a path below it "." + the rest, anything else stays.
+// ProjectRelativeForm(path, projectFile): the project-relative form of a chosen path against the
+// project file's folder: the folder itself gives ".\", a path below it "." + the rest, anything else stays.
 std::string ProjectRelativeChoice(const std::string& projectFile, const std::string& path);
 
 // 1 when EndianMode is "big" in any case, else 0.

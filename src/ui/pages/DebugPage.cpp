@@ -1,7 +1,5 @@
 #include "ui/pages/DebugPage.h"
 
-#include <commdlg.h>
-
 #include <vector>
 
 #include "debug/DriverRegistry.h"
@@ -10,6 +8,7 @@
 #include "project/ShowMessage.h"
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
+#include "ui/controls/BrowseDialogs.h"
 #include "ui/HostEditor.h"
 #include "ui/resources/DebugPage.h"
 #include "ui/window/Controls.h"
@@ -20,28 +19,6 @@
 namespace {
 
 const char* const kNotValidDriver = "Not a valid driver dll";
-
-// A file-open dialog over a "|"-separated filter, the chosen file required to exist; true with
-// its full path on OK. The process's current directory is left as it was.
-bool ChooseFileWithFilter(HWND owner, const char* filter, const std::string& initial, std::string* chosen) {
-  std::string filters(filter);
-  for (char& c : filters)
-    if (c == '|') c = '\0';
-  filters.push_back('\0');
-  std::vector<char> name(MAX_PATH * 4, '\0');
-  if (initial.size() < name.size()) initial.copy(name.data(), initial.size());
-  OPENFILENAMEA ofn = {};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
-  ofn.lpstrFilter = filters.c_str();
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = name.data();
-  ofn.nMaxFile = static_cast<DWORD>(name.size());
-  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  if (!GetOpenFileNameA(&ofn)) return false;
-  *chosen = name.data();
-  return true;
-}
 
 bool Loads(const std::string& path) {
   if (path.empty()) return false;
@@ -81,7 +58,7 @@ void CDebugPanel::Show(bool visible) {
 
 std::string CDebugPanel::BrowseScript(const std::string& current) {
   std::string path = current;
-  ChooseFileWithFilter(hwnd(), kScriptFilter, current, &path);
+  ChooseFileFrom(hwnd(), kScriptFilter, current, &path);
   return ProjectRelativeChoice(ProjectPath(), path);
 }
 
@@ -210,6 +187,7 @@ void CDebugHwPage::ShowValues() {
 
 void CDebugHwPage::FillDriverList(const std::vector<DriverEntry>* enumerated) {
   drivers_.Clear();
+  chosenBySelection_ = -1;
   Item(IDC_HW_DRIVER_PATH).SetText("");
   std::vector<DriverEntry> entries;
   if (enumerated) entries = *enumerated;
@@ -243,7 +221,7 @@ void CDebugHwPage::RowClicked(int row) {
 
 void CDebugHwPage::AddDriver() {
   std::string path;
-  if (!ChooseFileWithFilter(hwnd(), kDriverFilter, "", &path)) return;
+  if (!ChooseFileFrom(hwnd(), kDriverFilter, "", &path)) return;
   int type = GetDebugDriverType(path.c_str());
   if (type == kNoDriver) {
     ShowMessage(kNotValidDriver, MB_OK);
@@ -339,14 +317,23 @@ bool CDebugHwPage::OnNotify(int, NMHDR* header, LRESULT& result) {
     // Selecting a row from the keyboard chooses it as a click does.
     const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(header);
     bool selected = (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED);
-    if (!filling_ && selected && change->iItem != drivers_.Marked()) RowClicked(change->iItem);
+    if (!filling_ && selected && change->iItem != drivers_.Marked()) {
+      RowClicked(change->iItem);
+      chosenBySelection_ = change->iItem;
+    }
     return false;
   }
   if (header->code != NM_CLICK && header->code != NM_DBLCLK) return false;
   const NMITEMACTIVATE* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
   int row = click->iItem >= 0 ? click->iItem : drivers_.RowAt(click->ptAction);
-  if (header->code == NM_CLICK) RowClicked(row);
-  else if (row >= 0) RunConfigXdi(0);
+  const int chosen = chosenBySelection_;
+  chosenBySelection_ = -1;
+  if (header->code == NM_CLICK) {
+    // The click that selected the row: the selection change chose it already.
+    if (row < 0 || row != chosen) RowClicked(row);
+  } else if (row >= 0) {
+    RunConfigXdi(0);
+  }
   result = 0;
   return true;
 }

@@ -94,6 +94,9 @@ class CDebugHwPage : public CDebugPanel {
   std::string driverPath_;  // as shown: "\t\tis not ready! " after a library that does not load
   int driverType_ = 0;
   int driverNumber_ = -1;
+  // The row a selection change just chose: a mouse click selects the row first and reports the
+  // click after, and that click must not choose the row a second time.
+  int chosenBySelection_ = -1;
   CSpListCtrl drivers_;
 };
 

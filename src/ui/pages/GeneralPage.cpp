@@ -3,15 +3,12 @@
 #include "project/Language.h"
 #include "toolchain/Captions.h"
 #include "ui/controls/BrowseDialogs.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/GeneralPage.h"
 #include "ui/window/Controls.h"
 
 namespace {
 
-struct ControlCaption {
-  int control;
-  unsigned id;
-};
 // The English build's captions; the Chinese ones are the template's.
 const ControlCaption kEnglishCaptions[] = {
     {IDC_GEN_TARGET_GROUP, 9},   {IDC_GEN_CORE_LABEL, 8},          {IDC_GEN_FPU_LABEL, 10},
@@ -26,7 +23,7 @@ CGeneralPage::CGeneralPage(ISheetApply& sheet, GeneralRecord& record, std::strin
     : CPropertyPage(IDD_GENERAL, str(7)), sheet_(sheet), logic_(record, std::move(core)) {}
 
 bool CGeneralPage::OnInit() {
-  if (UseEnglish) SetEnglishCaptions();
+  if (UseEnglish) SetCaptions(*this, kEnglishCaptions);
   CComboBox fpu(Item(IDC_GEN_FPU).hwnd), library(Item(IDC_GEN_LIBRARY).hwnd);
   fpu.Clear();
   for (const char* text : kFpuTexts) fpu.Add(text);
@@ -34,10 +31,6 @@ bool CGeneralPage::OnInit() {
   for (int i = 0; i < kLibraryChoices; ++i) library.Add(LibraryChoiceTable(i).text);
   ShowRecord();
   return true;
-}
-
-void CGeneralPage::SetEnglishCaptions() {
-  for (const ControlCaption& c : kEnglishCaptions) Item(c.control).SetText(str(c.id));
 }
 
 void CGeneralPage::ShowRecord() {

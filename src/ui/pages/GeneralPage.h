@@ -22,7 +22,6 @@ class CGeneralPage : public CPropertyPage, public ICoreDisplay {
   bool OnApply() override;
 
  private:
-  void SetEnglishCaptions();
   void ShowRecord();
   void ShowLibrary();
   void Changed();

@@ -118,7 +118,7 @@ std::string LinkerLogic::ImageBrowseStart(const std::string& fileText) {
 
 std::string LinkerLogic::Preview() const {
   CXmlElement section(kSecLinker);
-  for (const auto& f : LinkerFields()) section.SetAttribute(f.name, (record_.*f.member).c_str());
+  SetTextAttributes(&section, record_, LinkerFields());
   std::string args;
   BuildLinkerArguments(args, &section, std::string());
   return args;

@@ -6,6 +6,7 @@
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/DirListDlg.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/LinkerPage.h"
 #include "ui/window/Controls.h"
 
@@ -14,10 +15,6 @@ namespace {
 const int kBoxIds[kLinkBoxCount] = {IDC_LINK_AUTO_LIBRARY, IDC_LINK_WARN_AS_ERROR, IDC_LINK_REMARKS,
                                     IDC_LINK_SEMIHOSTING};
 
-struct ControlCaption {
-  int control;
-  unsigned id;
-};
 // The captions that are not a box's (those come from the logic's table).
 const ControlCaption kCaptions[] = {
     {IDC_LINK_CONFIG_LABEL, 100},        {IDC_LINK_INPUT_GROUP, 101},
@@ -49,18 +46,6 @@ const T* Find(const T (&table)[N], int control) {
   return nullptr;
 }
 
-int BoxIndex(int id) {
-  for (int i = 0; i < kLinkBoxCount; ++i)
-    if (kBoxIds[i] == id) return i;
-  return -1;
-}
-
-bool IsImageId(int id) {
-  for (int i : kImageIds)
-    if (i == id) return true;
-  return false;
-}
-
 }  // namespace
 
 CLinkerPage::CLinkerPage(ISheetApply& sheet, LinkerRecord& record)
@@ -81,7 +66,7 @@ bool CLinkerPage::OnInit() {
 }
 
 void CLinkerPage::SetCaptions() {
-  for (const ControlCaption& c : kCaptions) Item(c.control).SetText(str(c.id));
+  ::SetCaptions(*this, kCaptions);
   for (int i = 0; i < kLinkBoxCount; ++i)
     if (LinkerBoxTable(i).caption) Item(kBoxIds[i]).SetText(str(LinkerBoxTable(i).caption));
 }
@@ -142,7 +127,7 @@ bool CLinkerPage::OnCommand(int code, int id, HWND control) {
       ConfigTyped();
       return true;
     }
-    if (IsImageId(id)) {
+    if (IndexOf(kImageIds, id) >= 0) {
       ImageEdited();
       return true;
     }
@@ -153,7 +138,7 @@ bool CLinkerPage::OnCommand(int code, int id, HWND control) {
     return true;
   }
   if (code != BN_CLICKED) return false;
-  int box = BoxIndex(id);
+  int box = IndexOf(kBoxIds, id);
   if (box >= 0) {
     logic_.BoxClicked(box, CButton(control).GetCheck() == 1);
     Changed();

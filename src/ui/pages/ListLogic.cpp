@@ -31,7 +31,7 @@ std::string ListDirectoryStored(const std::string& shown) {
 ListLogic::ListLogic(CXmlElement* output, CParamRecord& cParam, AsmParamRecord& asmParam, LinkerRecord& linker)
     : output_(output), cParam_(cParam), asmParam_(asmParam), linker_(linker) {
   if (!output_) {
-    scratch_.reset(new CXmlElement("IAR_Output"));
+    scratch_.reset(new CXmlElement(kSecOutput));
     output_ = scratch_.get();
   }
 }

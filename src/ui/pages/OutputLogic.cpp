@@ -1,6 +1,7 @@
 #include "ui/pages/OutputLogic.h"
 
 #include "ui/pages/UserLogic.h"
+#include "win32/AnsiChars.h"
 
 const char* const kOutTypeNames[kOutTypeCount] = {"motorola", "intel-standard", "binary"};
 const char* const kOutTypeExtensions[kOutTypeCount] = {".srec", ".hex", ".bin"};
@@ -20,13 +21,13 @@ bool ValidType(int type) { return type >= 0 && type < kOutTypeCount; }
 
 OutNameParts SplitOutName(const std::string& outName) {
   OutNameParts parts;
-  size_t slash = outName.rfind('\\');
+  size_t slash = FindLastAnsiOf(outName, "\\");
   if (slash == std::string::npos) {
     parts.name = "unkown";
     return parts;
   }
   parts.name = outName.substr(slash + 1);
-  size_t comma = outName.find(',');
+  size_t comma = FindAnsiChar(outName, ',');
   size_t start = comma != std::string::npos && comma < slash ? comma + 1 : 0;
   parts.directory = outName.substr(start, slash - start);
   return parts;
@@ -34,7 +35,7 @@ OutNameParts SplitOutName(const std::string& outName) {
 
 std::string RenewedOutName(const std::string& outName, const std::string& directory, const std::string& name) {
   const std::string full = directory + "\\" + name;
-  size_t comma = outName.find(',');
+  size_t comma = FindAnsiChar(outName, ',');
   if (comma != std::string::npos && outName.compare(comma + 1, std::string::npos, full) == 0) return outName;
   return "1," + full;
 }
@@ -61,25 +62,32 @@ std::string FillCaption(const std::string& templ, const std::string& value) {
 
 std::string ChosenFolderForm(const std::string& chosen, const std::string& projectPath) {
   std::string form = ProjectRelativeForm(chosen, projectPath);
-  if (!form.empty() && form.back() == '\\') form.pop_back();
+  if (EndsWithAnsiChar(form, '\\')) form.pop_back();
   return form;
 }
 
 std::string FolderChooserStart(const std::string& directory, const std::string& projectDirectory) {
   if (directory.find(':') != std::string::npos || projectDirectory.empty()) return directory;
   std::string start = projectDirectory;
-  if (start.back() != '\\') start += '\\';
+  if (!EndsWithAnsiChar(start, '\\')) start += '\\';
   std::string rest = directory;
   if (rest.compare(0, 2, ".\\") == 0) rest.erase(0, 2);
   else if (rest == ".") rest.clear();
   return start + rest;
 }
 
+std::string FolderAbove(const std::string& folder) {
+  std::string head = folder;
+  if (EndsWithAnsiChar(head, '\\')) head.pop_back();
+  size_t slash = FindLastAnsiOf(head, "\\");
+  return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
+}
+
 OutputLogic::OutputLogic(CXmlElement* output, LinkerRecord& linker, std::string exeTemplate,
                          std::string libTemplate)
     : output_(output), linker_(linker), exeTemplate_(std::move(exeTemplate)), libTemplate_(std::move(libTemplate)) {
   if (!output_) {
-    scratch_.reset(new CXmlElement("IAR_Output"));
+    scratch_.reset(new CXmlElement(kSecOutput));
     output_ = scratch_.get();
   }
 }

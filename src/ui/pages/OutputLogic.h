@@ -41,6 +41,10 @@ std::string ChosenFolderForm(const std::string& chosen, const std::string& proje
 // Where the folder chooser starts for a directory: joined to the project folder when it holds no ":".
 std::string FolderChooserStart(const std::string& directory, const std::string& projectDirectory);
 
+// The folder holding folder (a trailing "\" of folder aside), with its own "\": C:\P\Debug\ and
+// C:\P\Debug give C:\P\. "" when there is no "\" in front.
+std::string FolderAbove(const std::string& folder);
+
 struct OutputView {
   std::string directory, name, extraFile;
   std::string exeCaption, libCaption;

@@ -4,16 +4,13 @@
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "ui/controls/BrowseDialogs.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/ListPage.h"
 #include "ui/resources/OutputPage.h"
 #include "ui/window/Controls.h"
+#include "win32/AnsiChars.h"
 
 namespace {
-
-struct ControlCaption {
-  int control;
-  unsigned id;
-};
 
 // The English build's captions; the Chinese ones are the templates' own.
 const ControlCaption kOutputCaptions[] = {
@@ -31,12 +28,6 @@ const int kListBoxIds[kListBoxCount] = {IDC_LIST_ASM,    IDC_LIST_COMPILER,  IDC
                                         IDC_LIST_SOURCE, IDC_LIST_CALLFRAME, IDC_LIST_MAP,       IDC_LIST_LOG};
 const int kListTemplated[3] = {IDC_LIST_ASM, IDC_LIST_COMPILER, IDC_LIST_MAP};
 
-template <size_t N>
-void SetEnglishCaptions(const CDialog& page, const ControlCaption (&captions)[N]) {
-  if (!UseEnglish) return;
-  for (const ControlCaption& c : captions) page.Item(c.control).SetText(str(c.id));
-}
-
 bool IsFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -49,12 +40,10 @@ std::string ChooserStart(const std::string& directory) {
   std::string full = start.empty() ? start : FullPath(start);
   if (!full.empty()) start = full;
   while (!start.empty() && !IsFolder(start)) {
-    size_t slash = start.find_last_of('\\', start.size() >= 2 ? start.size() - 2 : 0);
-    if (slash == std::string::npos) return std::string();
-    start.erase(slash + 1);
+    start = FolderAbove(start);
   }
   // The chooser takes a folder without its trailing "\" (a drive's root keeps it).
-  if (start.size() > 3 && start.back() == '\\') start.pop_back();
+  if (start.size() > 3 && EndsWithAnsiChar(start, '\\')) start.pop_back();
   return start;
 }
 
@@ -76,7 +65,7 @@ COutputPage::COutputPage(const std::string& caption, CXmlElement* output, Linker
              Localized("创建库文件 %s.a", "Create library %s.a")) {}
 
 bool COutputPage::OnInit() {
-  SetEnglishCaptions(*this, kOutputCaptions);
+  if (UseEnglish) SetCaptions(*this, kOutputCaptions);
   CComboBox type(Item(IDC_OUT_TYPE).hwnd);
   type.Clear();
   for (const char* name : kOutTypeNames) type.Add(name);
@@ -177,7 +166,7 @@ CListPage::CListPage(const std::string& caption, CXmlElement* output, CParamReco
     : CPropertyPage(IDD_LIST, caption), logic_(output, cParam, asmParam, linker) {}
 
 bool CListPage::OnInit() {
-  SetEnglishCaptions(*this, kListCaptions);
+  if (UseEnglish) SetCaptions(*this, kListCaptions);
   CEdit(Item(IDC_LIST_DIR).hwnd).SetLimit(0);
   for (int i = 0; i < 3; ++i) templates_[i] = Item(kListTemplated[i]).GetText();
   logic_.Open();
@@ -205,14 +194,12 @@ bool CListPage::OnCommand(int code, int id, HWND control) {
     Browse();
     return true;
   }
-  for (int box = 0; box < kListBoxCount; ++box) {
-    if (kListBoxIds[box] != id) continue;
-    logic_.BoxClicked(box, CButton(control).GetCheck() == 1);
-    Show();
-    SetModified(true);
-    return true;
-  }
-  return false;
+  int box = IndexOf(kListBoxIds, id);
+  if (box < 0) return false;
+  logic_.BoxClicked(box, CButton(control).GetCheck() == 1);
+  Show();
+  SetModified(true);
+  return true;
 }
 
 void CListPage::Browse() {

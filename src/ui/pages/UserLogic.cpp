@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "win32/AnsiChars.h"
+
 const char* const kUserAttributes[kUserAttributeCount] = {"BfC", "BfB", "AfB"};
 
 int UserFlagValue(const std::string& text) {
@@ -42,7 +44,7 @@ std::string FormatUserCommands(int flag1, const std::string& text1, int flag2, c
 }
 
 std::string ProjectRelativeForm(const std::string& path, const std::string& projectPath) {
-  size_t slash = projectPath.rfind('\\');
+  size_t slash = FindLastAnsiOf(projectPath, "\\");
   if (slash == std::string::npos) return path;
   const std::string directory = projectPath.substr(0, slash);
   if (path.compare(0, directory.size(), directory) != 0) return path;
