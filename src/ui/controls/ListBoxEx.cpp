@@ -6,6 +6,7 @@
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/ControlGeometry.h"
 #include "ui/controls/ListBoxRules.h"
+#include "ui/window/Controls.h"
 
 namespace {
 // Not 1 or 2: tests and screen readers look for OK and Cancel among all descendants.
@@ -28,25 +29,16 @@ void CListBoxEx::Attach(HWND listBox, unsigned options, int fileMode) {
   MakeDragList(hwnd_);
 }
 
-int CListBoxEx::Count() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+int CListBoxEx::Count() const { return CListBox(hwnd_).Count(); }
 
 int CListBoxEx::ItemCount() const {
   int count = Count();
   return count > 0 && Value(count - 1) == kPlaceholderValue ? count - 1 : count;
 }
 
-std::string CListBoxEx::Text(int index) const {
-  LRESULT length = SendMessageA(hwnd_, LB_GETTEXTLEN, index, 0);
-  if (length == LB_ERR || length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  LRESULT got = SendMessageA(hwnd_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
-  text.resize(got > 0 && got <= length ? static_cast<size_t>(got) : 0);
-  return text;
-}
+std::string CListBoxEx::Text(int index) const { return CListBox(hwnd_).ItemText(index); }
 
-uint32_t CListBoxEx::Value(int index) const {
-  return static_cast<uint32_t>(SendMessageA(hwnd_, LB_GETITEMDATA, index, 0));
-}
+uint32_t CListBoxEx::Value(int index) const { return static_cast<uint32_t>(CListBox(hwnd_).ItemData(index)); }
 
 void CListBoxEx::Insert(int index, const std::string& text, uint32_t value) {
   LRESULT at = SendMessageA(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
@@ -77,9 +69,9 @@ std::vector<std::string> CListBoxEx::Texts() const {
   return texts;
 }
 
-int CListBoxEx::Current() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
+int CListBoxEx::Current() const { return CListBox(hwnd_).GetCurSel(); }
 
-void CListBoxEx::SetCurrent(int index) { SendMessageA(hwnd_, LB_SETCURSEL, index, 0); }
+void CListBoxEx::SetCurrent(int index) { CListBox(hwnd_).SetCurSel(index); }
 
 bool CListBoxEx::BeginEdit(int index) {
   if (!editable_ || Editing() || !hwnd_) return false;
