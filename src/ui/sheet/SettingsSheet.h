@@ -51,7 +51,6 @@ class COstrevinDlg : public ISheetApply {
   int startPage_;
   std::vector<std::unique_ptr<CPropertyPage>> pages_;
   std::vector<PageKind> kinds_;  // the kind of each page, in tab order
-  std::vector<std::vector<BYTE>> templates_;  // the pages' templates while the sheet is shown
   CFileCfgPage* filePage_ = nullptr;
   HWND sheet_ = nullptr;
   bool okPressed_ = false;
