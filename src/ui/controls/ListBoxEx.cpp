@@ -55,11 +55,12 @@ void CListBoxEx::AddPlaceholder() {
   if (ItemCount() == Count()) Insert(-1, "", kPlaceholderValue);
 }
 
-void CListBoxEx::Remove(int index) {
-  if (index < 0 || index >= ItemCount()) return;
+bool CListBoxEx::Remove(int index) {
+  if (index < 0 || index >= ItemCount()) return false;
   SendMessageA(hwnd_, LB_DELETESTRING, index, 0);
   int count = Count();
   if (count > 0) SetCurrent(std::min(index, count - 1));
+  return true;
 }
 
 std::vector<std::string> CListBoxEx::Texts() const {
@@ -95,13 +96,14 @@ bool CListBoxEx::BeginEdit(int index) {
   return true;
 }
 
-void CListBoxEx::EndEdit(bool cancel) {
-  if (!Editing()) return;
+bool CListBoxEx::EndEdit(bool cancel) {
+  if (!Editing()) return false;
   int index = editIndex_;
   editIndex_ = -1;  // first: hiding the editor moves the focus, which must end nothing
   std::string text = edit_.Text();
   edit_.Hide();
   button_.Hide();
+  bool removed = false;
   switch (EndEditAction(text, editOldText_, cancel)) {
     case EditEnd::Keep:
       break;
@@ -110,10 +112,11 @@ void CListBoxEx::EndEdit(bool cancel) {
       SetCurrent(index);
       break;
     case EditEnd::Remove:
-      Remove(index);
+      removed = Remove(index);
       break;
   }
   InvalidateRect(hwnd_, nullptr, TRUE);
+  return removed;
 }
 
 void CListBoxEx::MoveUp(int index) {

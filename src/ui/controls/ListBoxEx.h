@@ -40,7 +40,8 @@ class CListBoxEx {
   uint32_t Value(int index) const;
   int Add(const std::string& text, uint32_t value = 0);
   void AddPlaceholder();
-  void Remove(int index);
+  // False when index is not an item's (the placeholder included).
+  bool Remove(int index);
   // The texts of the items, placeholder excluded.
   std::vector<std::string> Texts() const;
   int Current() const;
@@ -49,8 +50,9 @@ class CListBoxEx {
   // Starts editing index when editing is allowed and no edit runs; an index at or past the
   // placeholder (or the end) first adds a new empty item. False when no edit started.
   bool BeginEdit(int index);
-  // Hides the editor and applies its text (ListBoxRules: EndEditAction).
-  void EndEdit(bool cancel);
+  // Hides the editor and applies its text (ListBoxRules: EndEditAction); true when that removed the
+  // edited row.
+  bool EndEdit(bool cancel);
   bool Editing() const { return editIndex_ >= 0; }
   HWND Editor() const { return edit_.hwnd(); }
   HWND BrowseButton() const { return button_.hwnd(); }
