@@ -23,14 +23,6 @@ bool CDirListDlg::OnInit() {
 
   HWND list = Item(IDC_DIRLIST_LIST).hwnd;
   list_.Attach(list, kListBrowseButton, mode_ == kDirListFiles ? 1 : 0);
-  // Rows tall enough for the editor, which is 4 pixels taller than its row.
-  HDC dc = GetDC(list);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-  TEXTMETRICA metrics = {};
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
   for (const std::string& item : SplitListText(original_)) list_.Add(item);
   // The placeholder row after the items: F2 on it adds an item, so adding needs no mouse.
   list_.AddPlaceholder();

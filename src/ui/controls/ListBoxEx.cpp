@@ -13,6 +13,17 @@ namespace {
 const int kBrowseButtonId = 1999;
 
 RECT ToRect(const Box& b) { return {b.left, b.top, b.right, b.bottom}; }
+
+// Rows tall enough for the in-place editor, which is 4 pixels taller than the list's font.
+void FitRowsToTheEditor(HWND list) {
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
+}
 }  // namespace
 
 CListBoxEx::~CListBoxEx() {
@@ -25,6 +36,7 @@ void CListBoxEx::Attach(HWND listBox, unsigned options, int fileMode) {
   fileMode_ = fileMode;
   // The in-place controls are children of the list: keep the list from painting over them.
   SetWindowLongPtrA(hwnd_, GWL_STYLE, GetWindowLongPtrA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
+  FitRowsToTheEditor(hwnd_);
   SetWindowSubclass(hwnd_, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
   MakeDragList(hwnd_);
 }

@@ -26,7 +26,8 @@ class CListBoxEx {
   CListBoxEx(const CListBoxEx&) = delete;
   CListBoxEx& operator=(const CListBoxEx&) = delete;
 
-  // Takes over the list box: its keys, the in-place controls' records, drag and drop.
+  // Takes over the list box: its keys, the in-place controls' records, drag and drop. Sets the rows'
+  // height from the list's current font so that the editor fits a row.
   // fileMode: 0 the browse button chooses folders, 1 files.
   void Attach(HWND listBox, unsigned options, int fileMode);
   HWND hwnd() const { return hwnd_; }
