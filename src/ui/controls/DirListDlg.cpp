@@ -32,16 +32,13 @@ bool CDirListDlg::OnInit() {
   return false;
 }
 
-void CDirListDlg::Collect() { text_ = CollectListText(list_.Texts()); }
-
-bool CDirListDlg::OnCommand(int code, int id, HWND) {
+bool CDirListDlg::OnCommand(int, int id, HWND) {
   switch (id) {
     case IDC_DIRLIST_LIST:
-      if (code == LBN_SELCHANGE || code == LBN_KILLFOCUS) Collect();
       return true;
     case IDOK:
       list_.EndEdit(false);
-      Collect();
+      text_ = CollectListText(list_.Texts());
       EndDialog(IDOK);
       return true;
     case IDCANCEL:
