@@ -90,7 +90,6 @@ bool COstrevinDlg::Show(HWND owner) {
   if (hook) UnhookWindowsHookEx(hook);
   t_starting = outerStarting;
   t_escapeSheet = outerEscape;
-  sheet_ = nullptr;
   return result >= 0 && okPressed_;
 }
 
@@ -107,7 +106,6 @@ int CALLBACK COstrevinDlg::SheetCallback(HWND sheet, UINT message, LPARAM) {
 }
 
 void COstrevinDlg::OnSheetStart(HWND sheet) {
-  sheet_ = sheet;
   t_escapeSheet = sheet;
   SetWindowSubclass(sheet, SheetSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
   SetDlgItemTextA(sheet, IDOK, str(kCaptionOk));

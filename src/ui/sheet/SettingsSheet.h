@@ -52,6 +52,5 @@ class COstrevinDlg : public ISheetApply {
   std::vector<std::unique_ptr<CPropertyPage>> pages_;
   std::vector<PageKind> kinds_;  // the kind of each page, in tab order
   CFileCfgPage* filePage_ = nullptr;
-  HWND sheet_ = nullptr;
   bool okPressed_ = false;
 };
