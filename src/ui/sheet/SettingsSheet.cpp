@@ -52,12 +52,6 @@ COstrevinDlg::COstrevinDlg(SheetMode mode, CXmlElement* element, std::string tit
   }
 }
 
-// Pages go first: the file page removes a config child left as-the-parent.
-COstrevinDlg::~COstrevinDlg() {
-  filePage_ = nullptr;
-  pages_.clear();
-}
-
 bool COstrevinDlg::Show(HWND owner) {
   if (pages_.empty()) return false;
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};

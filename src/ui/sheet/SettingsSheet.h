@@ -20,7 +20,6 @@ constexpr int kDefaultButtonId = 0x3030;
 class COstrevinDlg : public ISheetApply {
  public:
   COstrevinDlg(SheetMode mode, CXmlElement* element, std::string title);
-  ~COstrevinDlg();
   COstrevinDlg(const COstrevinDlg&) = delete;
   COstrevinDlg& operator=(const COstrevinDlg&) = delete;
 
@@ -45,6 +44,8 @@ class COstrevinDlg : public ISheetApply {
   void CreateDefaultButton(HWND sheet);
   void StorePagesCommittedWithTheConfiguration();
 
+  // The members' order matters: the pages (declared after the session) are destroyed before it,
+  // and the file page's destructor removes a config child left as-the-parent.
   SheetSession session_;
   std::string title_;
   const char* commitPage_;
