@@ -14,7 +14,6 @@
 namespace {
 
 const unsigned kCaptionOk = 3, kCaptionCancel = 4, kCaptionApply = 5;
-const int kApplyButtonId = 0x3021;
 const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK's left edge
 
 // The sheet being opened on this thread (the start callback has no parameter of its own) and the

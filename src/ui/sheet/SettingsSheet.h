@@ -16,6 +16,8 @@ class CFileCfgPage;
 
 // Control id of the Default button the sheet adds.
 constexpr int kDefaultButtonId = 0x3030;
+// Control id of the property sheet's Apply button.
+constexpr int kApplyButtonId = 0x3021;
 
 class COstrevinDlg : public ISheetApply {
  public:
