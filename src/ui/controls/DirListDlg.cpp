@@ -1,13 +1,14 @@
 #include "ui/controls/DirListDlg.h"
 
 #include "toolchain/Captions.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/controls/ListText.h"
 #include "ui/resources/DirListDlg.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
-// Caption ids: the title, the caption strip, OK and Cancel.
-const unsigned kTitleCaption = 152, kStripCaption = 153, kOkCaption = 3, kCancelCaption = 4;
+// Caption ids: the title and the caption strip.
+const unsigned kTitleCaption = 152, kStripCaption = 153;
 }  // namespace
 
 CDirListDlg::CDirListDlg(std::string listText, int mode)
@@ -18,8 +19,8 @@ INT_PTR CDirListDlg::DoModal(HWND owner) { return CDialog::DoModal(owner, IDD_DI
 bool CDirListDlg::OnInit() {
   CWindow(hwnd()).SetText(str(kTitleCaption));
   Item(IDC_DIRLIST_STRIP).SetText(str(kStripCaption));
-  Item(IDOK).SetText(str(kOkCaption));
-  Item(IDCANCEL).SetText(str(kCancelCaption));
+  Item(IDOK).SetText(str(kCaptionOk));
+  Item(IDCANCEL).SetText(str(kCaptionCancel));
 
   HWND list = Item(IDC_DIRLIST_LIST).hwnd;
   list_.Attach(list, kListBrowseButton, mode_ == kDirListFiles ? 1 : 0);

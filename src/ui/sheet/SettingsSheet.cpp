@@ -6,6 +6,7 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/pages/FileCfgPage.h"
 #include "ui/resources/ResourceIds.h"
 #include "ui/sheet/SheetPages.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const unsigned kCaptionOk = 3, kCaptionCancel = 4, kCaptionApply = 5;
+const unsigned kCaptionApply = 5;
 const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK's left edge
 
 // The sheet being opened on this thread (the start callback has no parameter of its own) and the
