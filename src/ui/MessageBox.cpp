@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "win32/Module.h"
+
 namespace {
 
 const MessageButtonRow kRows[7] = {
@@ -88,9 +90,7 @@ CMyMessageBox::CMyMessageBox(HWND owner, const char* caption, const char* text, 
       row_(MessageButtons(style)) {}
 
 int CMyMessageBox::Show() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&MessageButtons), &module);
+  HMODULE module = static_cast<HMODULE>(OwnModuleHandle());
   // A stale owner would make the box fail; an unowned box still shows the message.
   HWND owner = owner_ && IsWindow(owner_) ? owner_ : nullptr;
   std::vector<WORD> dialogTemplate = EmptyTemplate();

@@ -20,11 +20,17 @@ void* CModule::Symbol(const char* name) const {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
 
-std::string OwnModuleFileName() {
+void* OwnModuleHandle() {
   HMODULE self = nullptr;
   if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          reinterpret_cast<LPCSTR>(&OwnModuleFileName), &self))
-    return std::string();
+                          reinterpret_cast<LPCSTR>(&OwnModuleHandle), &self))
+    return nullptr;
+  return self;
+}
+
+std::string OwnModuleFileName() {
+  HMODULE self = static_cast<HMODULE>(OwnModuleHandle());
+  if (!self) return std::string();
   char buffer[MAX_PATH + 1];
   DWORD n = GetModuleFileNameA(self, buffer, MAX_PATH);
   // n == MAX_PATH means the name was cut short.

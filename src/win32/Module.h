@@ -1,4 +1,4 @@
-// A dynamic library loaded for the lifetime of the object, and the file name of the running code.
+// A dynamic library loaded for the lifetime of the object, and the module of the running code.
 #pragma once
 #include <string>
 
@@ -20,6 +20,8 @@ class CModule {
   void* handle_ = nullptr;  // HMODULE
 };
 
-// The full file name of the library or program that contains this function; "" when it cannot be
-// obtained.
+// The library or program that contains this code (an HMODULE, not counted as a reference; the
+// code is linked statically, so it is the module of its caller too); null when it cannot be found.
+void* OwnModuleHandle();
+// The full file name of OwnModuleHandle(); "" when it cannot be obtained.
 std::string OwnModuleFileName();

@@ -1,13 +1,14 @@
 #include "ui/controls/DirListDlg.h"
 
 #include "toolchain/Captions.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/controls/ListText.h"
 #include "ui/resources/DirListDlg.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {
-// Caption ids: the title, the caption strip, OK and Cancel.
-const unsigned kTitleCaption = 152, kStripCaption = 153, kOkCaption = 3, kCancelCaption = 4;
+// Caption ids: the title and the caption strip.
+const unsigned kTitleCaption = 152, kStripCaption = 153;
 }  // namespace
 
 CDirListDlg::CDirListDlg(std::string listText, int mode)
@@ -18,19 +19,11 @@ INT_PTR CDirListDlg::DoModal(HWND owner) { return CDialog::DoModal(owner, IDD_DI
 bool CDirListDlg::OnInit() {
   CWindow(hwnd()).SetText(str(kTitleCaption));
   Item(IDC_DIRLIST_STRIP).SetText(str(kStripCaption));
-  Item(IDOK).SetText(str(kOkCaption));
-  Item(IDCANCEL).SetText(str(kCancelCaption));
+  Item(IDOK).SetText(str(kCaptionOk));
+  Item(IDCANCEL).SetText(str(kCaptionCancel));
 
   HWND list = Item(IDC_DIRLIST_LIST).hwnd;
   list_.Attach(list, kListBrowseButton, mode_ == kDirListFiles ? 1 : 0);
-  // Rows tall enough for the editor, which is 4 pixels taller than its row.
-  HDC dc = GetDC(list);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
-  TEXTMETRICA metrics = {};
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
   for (const std::string& item : SplitListText(original_)) list_.Add(item);
   // The placeholder row after the items: F2 on it adds an item, so adding needs no mouse.
   list_.AddPlaceholder();
@@ -40,16 +33,13 @@ bool CDirListDlg::OnInit() {
   return false;
 }
 
-void CDirListDlg::Collect() { text_ = CollectListText(list_.Texts()); }
-
-bool CDirListDlg::OnCommand(int code, int id, HWND) {
+bool CDirListDlg::OnCommand(int, int id, HWND) {
   switch (id) {
     case IDC_DIRLIST_LIST:
-      if (code == LBN_SELCHANGE || code == LBN_KILLFOCUS) Collect();
       return true;
     case IDOK:
       list_.EndEdit(false);
-      Collect();
+      text_ = CollectListText(list_.Texts());
       EndDialog(IDOK);
       return true;
     case IDCANCEL:

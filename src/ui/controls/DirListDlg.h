@@ -41,8 +41,8 @@ class CDirListDlg : public CDialog {
 
   // IDOK or IDCANCEL (-1 when the dialog cannot be created).
   INT_PTR DoModal(HWND owner);
-  // After OK the edited list text (collected whenever the list's selection changes, it loses the
-  // focus, and at OK); after Cancel the text the dialog was opened with.
+  // After DoModal: after OK the edited list text (collected at OK); otherwise the text the dialog
+  // was opened with.
   const std::string& ListText() const { return text_; }
 
  protected:
@@ -51,8 +51,6 @@ class CDirListDlg : public CDialog {
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  void Collect();
-
   std::string original_;
   std::string text_;
   int mode_;

@@ -4,27 +4,15 @@
 #pragma once
 #include <windows.h>
 
-class CInPlaceButton {
+#include "ui/controls/InPlaceChild.h"
+
+class CInPlaceButton : public CInPlaceChild {
  public:
-  CInPlaceButton() = default;
-  ~CInPlaceButton();
-  CInPlaceButton(const CInPlaceButton&) = delete;
-  CInPlaceButton& operator=(const CInPlaceButton&) = delete;
+  CInPlaceButton() : CInPlaceChild(false) {}
 
   // A hidden child of owner, which receives the records and the button's WM_COMMAND.
   bool Create(HWND owner, int id);
-  HWND hwnd() const { return hwnd_; }
   void Open(const RECT& box, HFONT font);
-  void Hide();
   // The owner calls this for the button's BN_CLICKED.
   void Clicked();
-
- private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self);
-  void Notify(int kind, WPARAM detail);
-
-  HWND hwnd_ = nullptr;
-  HWND owner_ = nullptr;
-  bool clicking_ = false;
 };

@@ -6,28 +6,17 @@
 
 #include <string>
 
-class CInPlaceEdit {
+#include "ui/controls/InPlaceChild.h"
+
+class CInPlaceEdit : public CInPlaceChild {
  public:
-  CInPlaceEdit() = default;
-  ~CInPlaceEdit();
-  CInPlaceEdit(const CInPlaceEdit&) = delete;
-  CInPlaceEdit& operator=(const CInPlaceEdit&) = delete;
+  CInPlaceEdit() : CInPlaceChild(true) {}
 
   // A hidden child of owner, which receives the records; false when the window cannot be made.
   bool Create(HWND owner);
-  HWND hwnd() const { return hwnd_; }
   std::string Text() const;
   // Places the editor at box (owner's client coordinates) in font, shows text with a left margin of
   // 2, selects all of it and takes the focus.
   void Open(const RECT& box, HFONT font, const std::string& text);
   void SetText(const std::string& text);
-  void Hide();
-
- private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self);
-  void Notify(int kind, WPARAM detail);
-
-  HWND hwnd_ = nullptr;
-  HWND owner_ = nullptr;
 };

@@ -6,12 +6,24 @@
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/ControlGeometry.h"
 #include "ui/controls/ListBoxRules.h"
+#include "ui/window/Controls.h"
 
 namespace {
 // Not 1 or 2: tests and screen readers look for OK and Cancel among all descendants.
 const int kBrowseButtonId = 1999;
 
 RECT ToRect(const Box& b) { return {b.left, b.top, b.right, b.bottom}; }
+
+// Rows tall enough for the in-place editor, which is 4 pixels taller than the list's font.
+void FitRowsToTheEditor(HWND list) {
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics = {};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  SendMessageA(list, LB_SETITEMHEIGHT, 0, metrics.tmHeight + 4);
+}
 }  // namespace
 
 CListBoxEx::~CListBoxEx() {
@@ -24,29 +36,21 @@ void CListBoxEx::Attach(HWND listBox, unsigned options, int fileMode) {
   fileMode_ = fileMode;
   // The in-place controls are children of the list: keep the list from painting over them.
   SetWindowLongPtrA(hwnd_, GWL_STYLE, GetWindowLongPtrA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
+  FitRowsToTheEditor(hwnd_);
   SetWindowSubclass(hwnd_, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
   MakeDragList(hwnd_);
 }
 
-int CListBoxEx::Count() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCOUNT, 0, 0)); }
+int CListBoxEx::Count() const { return CListBox(hwnd_).Count(); }
 
 int CListBoxEx::ItemCount() const {
   int count = Count();
   return count > 0 && Value(count - 1) == kPlaceholderValue ? count - 1 : count;
 }
 
-std::string CListBoxEx::Text(int index) const {
-  LRESULT length = SendMessageA(hwnd_, LB_GETTEXTLEN, index, 0);
-  if (length == LB_ERR || length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  LRESULT got = SendMessageA(hwnd_, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]));
-  text.resize(got > 0 && got <= length ? static_cast<size_t>(got) : 0);
-  return text;
-}
+std::string CListBoxEx::Text(int index) const { return CListBox(hwnd_).ItemText(index); }
 
-uint32_t CListBoxEx::Value(int index) const {
-  return static_cast<uint32_t>(SendMessageA(hwnd_, LB_GETITEMDATA, index, 0));
-}
+uint32_t CListBoxEx::Value(int index) const { return static_cast<uint32_t>(CListBox(hwnd_).ItemData(index)); }
 
 void CListBoxEx::Insert(int index, const std::string& text, uint32_t value) {
   LRESULT at = SendMessageA(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
@@ -63,11 +67,12 @@ void CListBoxEx::AddPlaceholder() {
   if (ItemCount() == Count()) Insert(-1, "", kPlaceholderValue);
 }
 
-void CListBoxEx::Remove(int index) {
-  if (index < 0 || index >= ItemCount()) return;
+bool CListBoxEx::Remove(int index) {
+  if (index < 0 || index >= ItemCount()) return false;
   SendMessageA(hwnd_, LB_DELETESTRING, index, 0);
   int count = Count();
   if (count > 0) SetCurrent(std::min(index, count - 1));
+  return true;
 }
 
 std::vector<std::string> CListBoxEx::Texts() const {
@@ -77,9 +82,9 @@ std::vector<std::string> CListBoxEx::Texts() const {
   return texts;
 }
 
-int CListBoxEx::Current() const { return static_cast<int>(SendMessageA(hwnd_, LB_GETCURSEL, 0, 0)); }
+int CListBoxEx::Current() const { return CListBox(hwnd_).GetCurSel(); }
 
-void CListBoxEx::SetCurrent(int index) { SendMessageA(hwnd_, LB_SETCURSEL, index, 0); }
+void CListBoxEx::SetCurrent(int index) { CListBox(hwnd_).SetCurSel(index); }
 
 bool CListBoxEx::BeginEdit(int index) {
   if (!editable_ || Editing() || !hwnd_) return false;
@@ -103,13 +108,14 @@ bool CListBoxEx::BeginEdit(int index) {
   return true;
 }
 
-void CListBoxEx::EndEdit(bool cancel) {
-  if (!Editing()) return;
+bool CListBoxEx::EndEdit(bool cancel) {
+  if (!Editing()) return false;
   int index = editIndex_;
   editIndex_ = -1;  // first: hiding the editor moves the focus, which must end nothing
   std::string text = edit_.Text();
   edit_.Hide();
   button_.Hide();
+  bool removed = false;
   switch (EndEditAction(text, editOldText_, cancel)) {
     case EditEnd::Keep:
       break;
@@ -118,10 +124,11 @@ void CListBoxEx::EndEdit(bool cancel) {
       SetCurrent(index);
       break;
     case EditEnd::Remove:
-      Remove(index);
+      removed = Remove(index);
       break;
   }
   InvalidateRect(hwnd_, nullptr, TRUE);
+  return removed;
 }
 
 void CListBoxEx::MoveUp(int index) {

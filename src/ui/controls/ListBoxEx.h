@@ -26,7 +26,8 @@ class CListBoxEx {
   CListBoxEx(const CListBoxEx&) = delete;
   CListBoxEx& operator=(const CListBoxEx&) = delete;
 
-  // Takes over the list box: its keys, the in-place controls' records, drag and drop.
+  // Takes over the list box: its keys, the in-place controls' records, drag and drop. Sets the rows'
+  // height from the list's current font so that the editor fits a row.
   // fileMode: 0 the browse button chooses folders, 1 files.
   void Attach(HWND listBox, unsigned options, int fileMode);
   HWND hwnd() const { return hwnd_; }
@@ -40,7 +41,8 @@ class CListBoxEx {
   uint32_t Value(int index) const;
   int Add(const std::string& text, uint32_t value = 0);
   void AddPlaceholder();
-  void Remove(int index);
+  // False when index is not an item's (the placeholder included).
+  bool Remove(int index);
   // The texts of the items, placeholder excluded.
   std::vector<std::string> Texts() const;
   int Current() const;
@@ -49,8 +51,9 @@ class CListBoxEx {
   // Starts editing index when editing is allowed and no edit runs; an index at or past the
   // placeholder (or the end) first adds a new empty item. False when no edit started.
   bool BeginEdit(int index);
-  // Hides the editor and applies its text (ListBoxRules: EndEditAction).
-  void EndEdit(bool cancel);
+  // Hides the editor and applies its text (ListBoxRules: EndEditAction); true when that removed the
+  // edited row.
+  bool EndEdit(bool cancel);
   bool Editing() const { return editIndex_ >= 0; }
   HWND Editor() const { return edit_.hwnd(); }
   HWND BrowseButton() const { return button_.hwnd(); }

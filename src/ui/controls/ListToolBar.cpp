@@ -57,10 +57,7 @@ void CListToolBar::Act(int button) {
   // remove rows under it and the edit would then write its text into another row. Delete drops
   // the edit (a row that New had just added goes with it and nothing else is deleted); the other
   // buttons accept it (Move Up and Move Down then move the edited row, unless it emptied away).
-  bool editing = list_->Editing();
-  int rows = list_->Count();
-  if (editing) list_->EndEdit(button == kToolDelete);
-  bool editedRowGone = editing && list_->Count() < rows;
+  bool editedRowGone = list_->Editing() && list_->EndEdit(button == kToolDelete);
   switch (button) {
     case kToolNew:
       list_->BeginEdit(list_->ItemCount());

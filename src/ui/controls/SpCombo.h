@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// Clears combo, inserts the texts from the last to the first, each at the top, so that they stand in
-// array order, and selects the first. Null texts are skipped; count <= 0 leaves the box empty.
+// Clears combo, appends the texts so that they stand in array order (even in a sorted box), and
+// selects the first. Null texts are skipped; count <= 0 leaves the box empty.
 void SpComboFill(HWND combo, const char* const* texts, int count);
 
 // The same for texts held as strings.

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/controls/ControlGeometry.h"
+#include "ui/window/Controls.h"
 
 void CSpListCtrl::Attach(HWND listView) {
   hwnd_ = listView;
@@ -15,33 +16,21 @@ void CSpListCtrl::SetColumns(const SpColumn* columns, int count) {
   }
   RECT client;
   GetClientRect(hwnd_, &client);
-  for (int i = 0; i < count; ++i) {
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    column.pszText = const_cast<char*>(columns[i].caption);
-    column.cx = ColumnWidth(client.right - client.left, columns[i].numerator, columns[i].denominator);
-    column.iSubItem = i;
-    SendMessageA(hwnd_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
-  }
+  CListView view(hwnd_);
+  for (int i = 0; i < count; ++i)
+    view.InsertColumn(i, columns[i].caption,
+                      ColumnWidth(client.right - client.left, columns[i].numerator, columns[i].denominator));
   columns_ = count;
 }
 
-int CSpListCtrl::RowCount() const { return static_cast<int>(SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0)); }
+int CSpListCtrl::RowCount() const { return CListView(hwnd_).Count(); }
 
 int CSpListCtrl::AddRow(const std::vector<std::string>& texts, LPARAM value) {
-  LVITEMA item = {};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.iItem = RowCount();
-  item.pszText = const_cast<char*>(texts.empty() ? "" : texts[0].c_str());
-  item.lParam = value;
-  int row = static_cast<int>(SendMessageA(hwnd_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  CListView view(hwnd_);
+  int row = view.InsertItem(RowCount(), texts.empty() ? std::string() : texts[0], value);
   if (row < 0) return row;
-  for (size_t column = 1; column < texts.size() && static_cast<int>(column) < columns_; ++column) {
-    LVITEMA sub = {};
-    sub.iSubItem = static_cast<int>(column);
-    sub.pszText = const_cast<char*>(texts[column].c_str());
-    SendMessageA(hwnd_, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&sub));
-  }
+  for (size_t column = 1; column < texts.size() && static_cast<int>(column) < columns_; ++column)
+    view.SetItemText(row, static_cast<int>(column), texts[column]);
   return row;
 }
 
@@ -50,22 +39,7 @@ void CSpListCtrl::Clear() {
   marked_ = -1;
 }
 
-std::string CSpListCtrl::Text(int row, int column) const {
-  // Grow the buffer until the text fits: the list view cuts a text at the buffer's size.
-  for (size_t size = 256;; size *= 4) {
-    std::string text(size, '\0');
-    LVITEMA item = {};
-    item.iSubItem = column;
-    item.pszText = &text[0];
-    item.cchTextMax = static_cast<int>(size);
-    LRESULT length = SendMessageA(hwnd_, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-    if (length < 0) return std::string();
-    if (static_cast<size_t>(length) + 1 < size || size >= (1u << 20)) {
-      text.resize(static_cast<size_t>(length) < size ? static_cast<size_t>(length) : size - 1);
-      return text;
-    }
-  }
-}
+std::string CSpListCtrl::Text(int row, int column) const { return CListView(hwnd_).ItemText(row, column); }
 
 LPARAM CSpListCtrl::Value(int row) const {
   LVITEMA item = {};

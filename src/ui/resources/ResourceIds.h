@@ -14,7 +14,6 @@
 #define IDD_DEBUG 210
 #define IDD_EMPTYPAGE 211
 // 212-219: small dialogs of later pages.
-#define IDB_LISTTOOLBAR 300
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

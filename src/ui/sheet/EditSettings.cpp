@@ -16,17 +16,6 @@ namespace {
 const char* const kNoConfiguration =
     "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建";
 
-// The Configuration under the root's "Configurations" named as the active one, or null.
-CXmlElement* ActiveConfigurationOf(CXmlElement* root) {
-  CXmlElement* configurations = root->FirstChild(kTagConfigurations);
-  if (!configurations) return nullptr;
-  for (CXmlElement* c = configurations->FirstChild(kTagConfiguration); c; c = c->NextSibling(kTagConfiguration)) {
-    const char* name = c->Attribute("Name");
-    if (name && Model().activeName == name) return c;
-  }
-  return nullptr;
-}
-
 HWND SheetOwner() {
   HWND main = static_cast<HWND>(Context().mainWindow);
   return main ? main : GetActiveWindow();
@@ -42,12 +31,12 @@ int EditSettings(CXmlElement* element) {
   }
   SheetMode mode;
   CXmlElement* edited = element;
-  std::string title;
   if (!element->HasTag(kTagRoot)) {
     mode = ModeOf(element);
-    title = SheetTitle(mode, Model().activeName);
   } else {
-    edited = ActiveConfigurationOf(element);
+    // A Configuration without Name would count as named "" here; it never decides: the model's
+    // ActiveConfiguration above is null when one comes before the match.
+    edited = Model().FindConfigChild(element->FirstChild(kTagConfigurations), kTagConfiguration);
     if (!edited) return 0;
     if (!edited->FirstChild(kSecGeneral)) {
       ShowMessage(Localized("该工程不是iar-arm的工程，或工程文件已损坏！！",
@@ -56,8 +45,8 @@ int EditSettings(CXmlElement* element) {
       return -1;
     }
     mode = kModeConfiguration;
-    title = SheetTitle(mode, Model().activeName);
   }
+  std::string title = SheetTitle(mode, Model().activeName);
 
   std::unique_ptr<COstrevinDlg> sheet(new COstrevinDlg(mode, edited, title));
   if (!sheet->Show(SheetOwner())) return 0;

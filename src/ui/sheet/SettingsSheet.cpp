@@ -6,6 +6,7 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/pages/FileCfgPage.h"
 #include "ui/resources/ResourceIds.h"
 #include "ui/sheet/SheetPages.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-const unsigned kCaptionOk = 3, kCaptionCancel = 4, kCaptionApply = 5;
-const int kApplyButtonId = 0x3021;
+const unsigned kCaptionApply = 5;
 const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK's left edge
 
 // The sheet being opened on this thread (the start callback has no parameter of its own) and the
@@ -22,24 +22,11 @@ const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK
 thread_local COstrevinDlg* t_starting = nullptr;
 thread_local HWND t_escapeSheet = nullptr;
 
-// A copy of a page's template that is created even when one of its controls cannot be (the control
-// is left out and the page works without it): a page that failed to be created would end the
-// whole sheet. Empty when the module has no such template.
-std::vector<BYTE> TemplateThatNeverFails(int templateId) {
-  HRSRC found = FindResourceA(UiModule(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5));  // RT_DIALOG
-  HGLOBAL loaded = found ? LoadResource(UiModule(), found) : nullptr;
-  const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
-  DWORD size = found ? SizeofResource(UiModule(), found) : 0;
-  if (!bytes || size < sizeof(DLGTEMPLATE)) return {};
-  std::vector<BYTE> copy(bytes, bytes + size);
-  // An extended template starts with version 1 and signature 0xFFFF; its style is at byte 12.
-  bool extended = size >= 16 && copy[0] == 1 && copy[1] == 0 && copy[2] == 0xFF && copy[3] == 0xFF;
-  size_t at = extended ? 12 : 0;
-  DWORD style;
-  memcpy(&style, &copy[at], sizeof style);
-  style |= DS_NOFAILCREATE;
-  memcpy(&copy[at], &style, sizeof style);
-  return copy;
+// Whether the module holds the dialog template. The page templates carry DS_NOFAILCREATE: a control
+// that cannot be created is left out and the page works without it, since a page that failed to be
+// created would end the whole sheet.
+bool HasTemplate(int templateId) {
+  return FindResourceA(UiModule(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)) != nullptr;  // RT_DIALOG
 }
 
 // A dropped-down combo box takes Escape to close its list.
@@ -65,28 +52,16 @@ COstrevinDlg::COstrevinDlg(SheetMode mode, CXmlElement* element, std::string tit
   }
 }
 
-// Pages go first: the file page removes a config child left as-the-parent.
-COstrevinDlg::~COstrevinDlg() {
-  filePage_ = nullptr;
-  pages_.clear();
-}
-
 bool COstrevinDlg::Show(HWND owner) {
   if (pages_.empty()) return false;
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
   std::vector<PROPSHEETPAGEA> described;
-  templates_.clear();
   for (auto& page : pages_) {
     PROPSHEETPAGEA d = page->Describe();
-    templates_.push_back(TemplateThatNeverFails(page->TemplateId()));
     // A page whose template is missing still holds its tab; the other pages keep working.
-    if (templates_.back().empty()) templates_.back() = TemplateThatNeverFails(IDD_EMPTYPAGE);
-    if (!templates_.back().empty()) {
-      d.dwFlags |= PSP_DLGINDIRECT;
-      d.pResource = reinterpret_cast<LPCDLGTEMPLATEA>(templates_.back().data());
-    }
+    if (!HasTemplate(page->TemplateId())) d.pszTemplate = MAKEINTRESOURCEA(IDD_EMPTYPAGE);
     described.push_back(d);
   }
   PROPSHEETHEADERA header = {};
@@ -109,7 +84,6 @@ bool COstrevinDlg::Show(HWND owner) {
   if (hook) UnhookWindowsHookEx(hook);
   t_starting = outerStarting;
   t_escapeSheet = outerEscape;
-  sheet_ = nullptr;
   return result >= 0 && okPressed_;
 }
 
@@ -126,7 +100,6 @@ int CALLBACK COstrevinDlg::SheetCallback(HWND sheet, UINT message, LPARAM) {
 }
 
 void COstrevinDlg::OnSheetStart(HWND sheet) {
-  sheet_ = sheet;
   t_escapeSheet = sheet;
   SetWindowSubclass(sheet, SheetSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
   SetDlgItemTextA(sheet, IDOK, str(kCaptionOk));

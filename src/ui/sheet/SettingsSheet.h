@@ -16,11 +16,12 @@ class CFileCfgPage;
 
 // Control id of the Default button the sheet adds.
 constexpr int kDefaultButtonId = 0x3030;
+// Control id of the property sheet's Apply button.
+constexpr int kApplyButtonId = 0x3021;
 
 class COstrevinDlg : public ISheetApply {
  public:
   COstrevinDlg(SheetMode mode, CXmlElement* element, std::string title);
-  ~COstrevinDlg();
   COstrevinDlg(const COstrevinDlg&) = delete;
   COstrevinDlg& operator=(const COstrevinDlg&) = delete;
 
@@ -45,14 +46,14 @@ class COstrevinDlg : public ISheetApply {
   void CreateDefaultButton(HWND sheet);
   void StorePagesCommittedWithTheConfiguration();
 
+  // The members' order matters: the pages (declared after the session) are destroyed before it,
+  // and the file page's destructor removes a config child left as-the-parent.
   SheetSession session_;
   std::string title_;
   const char* commitPage_;
   int startPage_;
   std::vector<std::unique_ptr<CPropertyPage>> pages_;
   std::vector<PageKind> kinds_;  // the kind of each page, in tab order
-  std::vector<std::vector<BYTE>> templates_;  // the pages' templates while the sheet is shown
   CFileCfgPage* filePage_ = nullptr;
-  HWND sheet_ = nullptr;
   bool okPressed_ = false;
 };

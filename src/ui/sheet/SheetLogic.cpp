@@ -1,6 +1,7 @@
 #include "ui/sheet/SheetLogic.h"
 
 #include "project/ProjectModel.h"
+#include "settings/Sections.h"
 #include "toolchain/Captions.h"
 
 namespace {
@@ -86,9 +87,9 @@ ChangeResult WhatChanged(const ChangeFacts& f) {
 
 std::vector<const char*> OverrideTags(SheetMode mode) {
   switch (mode) {
-    case kModeCFile: return {"IAR_CParam"};
-    case kModeAsmFile: return {"IAR_AsmParam"};
-    case kModeGroup: return {"IAR_AsmParam", "IAR_CParam"};  // the assembler first
+    case kModeCFile: return {kSecCParam};
+    case kModeAsmFile: return {kSecAsmParam};
+    case kModeGroup: return {kSecAsmParam, kSecCParam};  // the assembler first
     default: return {};
   }
 }

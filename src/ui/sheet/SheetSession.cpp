@@ -1,6 +1,7 @@
 #include "ui/sheet/SheetSession.h"
 
 #include <cstring>
+#include <memory>
 
 #include "cmdline/SectionChain.h"
 #include "project/Host.h"
@@ -28,10 +29,9 @@ std::vector<const CXmlElement*> PageChain(const CXmlElement* element, const char
 // Hands copy to the host when its attributes differ from the section's; true when it did.
 bool UpdateWhenChanged(CXmlElement* section, const CXmlElement* copy) {
   if (!section || !copy || CXmlElement::AttributesEqual(section, copy)) return false;
-  CXmlElement* attributes = copy->CopyAttributes();
+  std::unique_ptr<CXmlElement> attributes(copy->CopyAttributes());
   if (!attributes) return false;
-  Interface().HostUpdateElement(section, attributes);
-  delete attributes;
+  Interface().HostUpdateElement(section, attributes.get());
   return true;
 }
 
@@ -114,7 +114,7 @@ void SheetSession::CommitOverrides(bool inclusionAsParent) {
   std::vector<const char*> tags = OverrideTags(mode_);
   if (tags.empty()) return;
   // The host takes only the copy's attributes; the children change below, on the element itself.
-  CXmlElement* copy = element_->CopyAttributes();
+  std::unique_ptr<CXmlElement> copy(element_->CopyAttributes());
   if (!copy) return;
   if (RecordsAreDefaults() && inclusionAsParent) {
     copy->SetAttributeInt(kLocalConfigure, 0);
@@ -133,8 +133,7 @@ void SheetSession::CommitOverrides(bool inclusionAsParent) {
     }
     for (const char* tag : tags) CommitRecord(tag);
   }
-  Interface().HostUpdateElement(element_, copy);
-  delete copy;
+  Interface().HostUpdateElement(element_, copy.get());
 }
 
 ChangeFacts SheetSession::Facts() const {

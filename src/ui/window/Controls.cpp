@@ -73,11 +73,12 @@ void CListBox::Clear() const { Send(LB_RESETCONTENT); }
 
 int CListView::Count() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
 
-int CListView::InsertItem(int at, const std::string& text) const {
+int CListView::InsertItem(int at, const std::string& text, LPARAM value) const {
   LVITEMA item = {};
-  item.mask = LVIF_TEXT;
+  item.mask = LVIF_TEXT | LVIF_PARAM;
   item.iItem = at;
   item.pszText = const_cast<char*>(text.c_str());
+  item.lParam = value;
   return static_cast<int>(Send(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
@@ -89,17 +90,17 @@ void CListView::SetItemText(int row, int sub, const std::string& text) const {
 }
 
 std::string CListView::ItemText(int row, int sub) const {
-  // The control copies at most the buffer's size; grow until the text fits.
-  for (size_t size = 256; size <= (1u << 20); size *= 4) {
+  // The control copies at most the buffer's size; grow until the text fits, up to 1 MB.
+  for (size_t size = 256;; size *= 4) {
     std::vector<char> buffer(size, '\0');
     LVITEMA item = {};
     item.iSubItem = sub;
     item.pszText = buffer.data();
     item.cchTextMax = static_cast<int>(size);
     LRESULT got = Send(LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    if (got < static_cast<LRESULT>(size) - 1) return std::string(buffer.data());
+    if (got < 0) return std::string();
+    if (got < static_cast<LRESULT>(size) - 1 || size >= (1u << 20)) return std::string(buffer.data());
   }
-  return std::string();
 }
 
 void CListView::DeleteItem(int row) const { Send(LVM_DELETEITEM, static_cast<WPARAM>(row)); }

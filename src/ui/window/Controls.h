@@ -57,8 +57,10 @@ class CListView : public CWindow {
  public:
   using CWindow::CWindow;
   int Count() const;
-  int InsertItem(int at, const std::string& text) const;
+  // The new row's index, or -1; value is the row's item data.
+  int InsertItem(int at, const std::string& text, LPARAM value = 0) const;
   void SetItemText(int item, int sub, const std::string& text) const;
+  // A text longer than 1 MB comes back cut to its first 1 MB less one character.
   std::string ItemText(int item, int sub) const;
   void DeleteItem(int item) const;
   void DeleteAll() const;

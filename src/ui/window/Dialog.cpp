@@ -6,12 +6,13 @@
 
 namespace {
 
-// Messages whose result is the procedure's return value rather than DWLP_MSGRESULT.
+// Messages whose result is the procedure's return value rather than DWLP_MSGRESULT (WM_INITDIALOG
+// too, which Dispatch answers itself).
 bool ReturnsResultDirectly(UINT message) {
   switch (message) {
     case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC: case WM_COMPAREITEM:
-    case WM_VKEYTOITEM: case WM_CHARTOITEM: case WM_QUERYDRAGICON: case WM_INITDIALOG:
+    case WM_VKEYTOITEM: case WM_CHARTOITEM: case WM_QUERYDRAGICON:
       return true;
     default:
       return false;

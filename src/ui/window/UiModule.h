@@ -3,5 +3,5 @@
 #include <windows.h>
 
 // The module that holds this code (the plug-in library, or a program that links the ui library
-// statically), found from the address of this function.
+// statically): OwnModuleHandle (win32/Module.h), looked up once.
 HINSTANCE UiModule();
