@@ -4,12 +4,7 @@
 #include "project/Host.h"
 #include "toolchain/Captions.h"
 #include "ui/resources/ResourceIds.h"
-
-namespace {
-
-const int kApplyButtonId = 0x3021;
-
-}  // namespace
+#include "ui/sheet/SettingsSheet.h"
 
 CDevicePage::CDevicePage(ISheetApply& sheet, bool& deviceChanged, ICoreDisplay* const& general)
     : CPropertyPage(IDD_DEVICE, str(6)),
