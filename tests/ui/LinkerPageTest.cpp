@@ -14,6 +14,7 @@
 #include "ui/controls/ListToolBar.h"
 #include "ui/resources/DirListDlg.h"
 #include "ui/resources/LinkerPage.h"
+#include "ui/support/ListDialogDriving.h"
 
 namespace {
 
@@ -90,20 +91,6 @@ class LinkerSheet : public SheetTest {
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The list dialog's rows before its placeholder row ("--- Last Item"), which ends the list.
-std::vector<std::string> Rows(UiDriver& d, HWND list) {
-  std::vector<std::string> rows;
-  int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
-  d.Expect(count > 0 && static_cast<uint32_t>(d.Send(list, LB_GETITEMDATA, count - 1)) == kPlaceholderValue,
-           "the placeholder row ends the list");
-  for (int i = 0; i + 1 < count; ++i) {
-    char text[MAX_PATH] = "";
-    if (d.Send(list, LB_GETTEXTLEN, i) < MAX_PATH) d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-    rows.push_back(text);
-  }
-  return rows;
-}
 
 // The keyboard focus of the thread that owns window.
 HWND FocusOf(HWND window) {

@@ -1,5 +1,5 @@
 // Driving the compiler and assembler tabs of the real sheet and the list dialog they open, from a
-// UiDriver script.
+// UiDriver script; the list dialog's own parts are in ListDialogDriving.h.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -8,6 +8,7 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
+#include "ui/support/ListDialogDriving.h"
 #include "ui/support/UiDriver.h"
 
 namespace pages {
@@ -37,37 +38,6 @@ inline HWND OpenTab(UiDriver& d, HWND sheet, int tab) {
   return d.CurrentPage(sheet);
 }
 
-// The list dialog ("路径对话框" / "Directories Dialog") and its parts.
-struct ListDialog {
-  HWND window, strip, list;
-};
-
-inline ListDialog WaitListDialog(UiDriver& d) {
-  ListDialog dialog;
-  dialog.window = d.WaitWindow(str(152));
-  dialog.strip = d.NeedCaption(dialog.window, str(153));
-  dialog.list = d.NeedLabel(dialog.window, str(153));
-  return dialog;
-}
-
-inline HWND Editor(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
-inline HWND BrowseButton(HWND list) { return FindWindowExA(list, nullptr, "Button", "..."); }
-inline bool Visible(HWND window) { return window && IsWindowVisible(window); }
-
-// Presses and releases the mouse on a tool button (0 New, 1 Delete, 2 Move Up, 3 Move Down).
-inline void ClickTool(UiDriver& d, HWND strip, int button) {
-  RECT client;
-  GetClientRect(strip, &client);
-  int x = client.right - 88 + 22 * button + 10, y = (client.bottom - client.top) / 2;
-  d.Send(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  d.Send(strip, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
-inline void PostKey(HWND window, unsigned vk) {
-  PostMessageA(window, WM_KEYDOWN, vk, 1);
-  PostMessageA(window, WM_KEYUP, vk, 0xC0000001);
-}
-
 // New in the tool strip, then waits for the editor.
 inline HWND NewRow(UiDriver& d, const ListDialog& dialog) {
   ClickTool(d, dialog.strip, 0);
@@ -79,11 +49,6 @@ inline HWND NewRow(UiDriver& d, const ListDialog& dialog) {
 inline void Enter(UiDriver& d, HWND editor) {
   PostKey(editor, VK_RETURN);
   d.WaitUntil([&] { return !Visible(editor); }, "the editor closes on Enter");
-}
-
-inline void CloseListDialog(UiDriver& d, const ListDialog& dialog, int button) {
-  d.Click(d.NeedId(dialog.window, button));
-  d.WaitGone(dialog.window);
 }
 
 }  // namespace pages
