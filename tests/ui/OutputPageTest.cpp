@@ -16,25 +16,8 @@ const std::string kTitle =
     Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const int kOutputTab = 2, kListTab = 3;
 
-BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(w, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr)) {
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // Whether the folder chooser is open and shows text, e.g. its selected folder as its status.
-bool ChooserShows(const std::string& text) {
-  HWND chooser = nullptr;
-  EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&chooser));
-  if (!chooser) return false;
-  for (HWND c = GetWindow(chooser, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-    if (UiDriver::Text(c) == text) return true;
-  return false;
-}
+bool ChooserShows(const std::string& text) { return UiDriver::ShowsText(UiDriver::FolderChooser(), text); }
 
 // Opens the folder chooser with the browse button and answers it: once it shows the start folder
 // selected, selects folder until the chooser's own status text names it, then presses OK. Wine's
@@ -44,8 +27,7 @@ void ChooseFolderWith(UiDriver& d, HWND browse, const std::string& start, const 
   for (int attempt = 0; attempt < 4; ++attempt) {
     PostMessageA(browse, BM_CLICK, 0, 0);
     d.WaitUntil([&] { return ChooserShows(start); }, "the chooser starts at " + start);
-    HWND chooser = nullptr;
-    EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&chooser));
+    HWND chooser = UiDriver::FolderChooser();
     bool shown = false;
     for (int i = 0; i < 20 && !shown; ++i) {
       d.Send(chooser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));

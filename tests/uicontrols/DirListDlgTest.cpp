@@ -267,31 +267,6 @@ TEST(DirListDlg, NoDragWhileARowIsEdited) {
   EXPECT_EQ(text, "x;b");
 }
 
-BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(w, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr)) {
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The folder chooser of this process, when it is open.
-HWND FindChooser() {
-  HWND found = nullptr;
-  EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
-// Whether a child of window shows text (the chooser's status text and title are statics).
-bool ShowsText(HWND window, const std::string& text) {
-  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    if (UiDriver::Text(c) == text) return true;
-  }
-  return false;
-}
-
 TEST(DirListDlg, FolderModeStartsAtTheExpandedTextAndWritesTheMacroForm) {
   TempDir dir;
   dir.Write("p\\inc\\sub\\keep.h", "");
@@ -302,10 +277,10 @@ TEST(DirListDlg, FolderModeStartsAtTheExpandedTextAndWritesTheMacroForm) {
     Select(d, dialog.list, 0);
     HWND editor = EditWithF2(d, dialog.list);
     PostMessageA(BrowseButton(dialog.list), BM_CLICK, 0, 0);
-    d.WaitUntil([&] { return FindChooser() != nullptr; }, "the folder chooser");
-    HWND chooser = FindChooser();
-    d.Expect(ShowsText(chooser, "请选择目录:"), "the chooser's title");
-    d.WaitUntil([&] { return ShowsText(chooser, project + "inc"); }, "the chooser starts at " + project + "inc");
+    d.WaitUntil([&] { return UiDriver::FolderChooser() != nullptr; }, "the folder chooser");
+    HWND chooser = UiDriver::FolderChooser();
+    d.Expect(UiDriver::ShowsText(chooser, "请选择目录:"), "the chooser's title");
+    d.WaitUntil([&] { return UiDriver::ShowsText(chooser, project + "inc"); }, "the chooser starts at " + project + "inc");
     d.AnswerFolderChooser(project + "inc\\sub");
     d.WaitUntil([&] { return d.Text(editor) == "$PROJ_DIR$inc\\sub"; }, "the macro form in the editor");
     TypeAndPress(d, editor, d.Text(editor), VK_RETURN);

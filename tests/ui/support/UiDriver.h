@@ -53,6 +53,14 @@ class UiDriver {
   static HWND FindByCaption(HWND parent, const std::string& text);  // "&" in captions is ignored
   static HWND FindByLabel(HWND parent, const std::string& label);   // the control after the label
   static HWND FindById(HWND parent, int id);
+  // The first visible top-level window of this process, or descendant of parent, that match accepts;
+  // null for none.
+  static HWND FindTopLevel(const std::function<bool(HWND)>& match);
+  static HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& match);
+  // The folder chooser of this process (the window with a tree view), when it is open.
+  static HWND FolderChooser();
+  // Whether a child of window shows text (the chooser's status text and title are statics).
+  static bool ShowsText(HWND window, const std::string& text);
   HWND NeedCaption(HWND parent, const std::string& text);
   HWND NeedLabel(HWND parent, const std::string& label);
   HWND NeedId(HWND parent, int id);
