@@ -14,7 +14,6 @@
 
 namespace {
 
-const int kOkButton = 2003;  // the middle button of an OK box
 // The corrupt-file message in the language of the build; the wrong-extension one is Chinese in both.
 const char* const kCorrupt = Localized("工程文件错误", "project file is corrupt");
 
@@ -59,7 +58,7 @@ class ImportTest : public ::testing::Test {
 
   // Imports path; answers a message box if one appears (waiting up to waitMs for it).
   Outcome Import(const std::string& path, DWORD waitMs = 20000) {
-    MessageBoxResponder responder(kOkButton, waitMs);
+    MessageBoxResponder responder(kMessageBoxOk, waitMs);
     const char* result = host.plugin->ImportProject(host.root, path.c_str());
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     return {result, seen.empty() ? std::string() : seen.front().text};
@@ -236,7 +235,7 @@ TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
     std::string path = c.text.empty() ? folder / c.file : folder.Write(c.file, c.text);
     std::string refused = c.refusedTag ? c.refusedTag : "";
     other.failAdd = [&](CXmlElement*, const char* tag) { return tag && refused == tag; };
-    MessageBoxResponder responder(kOkButton, *c.message ? 20000 : 1000);
+    MessageBoxResponder responder(kMessageBoxOk, *c.message ? 20000 : 1000);
     const char* result = other.plugin->ImportProject(other.root, path.c_str());
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     EXPECT_EQ(result, nullptr);
@@ -296,7 +295,7 @@ TEST_F(ImportTest, AConfigurationNameThatIsNoFolderNameIsRefusedBeforeAnythingIs
     TempDir folder;
     ASSERT_EQ(other.Initialize(folder / "proj\\host.qvproj"), 1);
     std::string path = folder.Write("proj\\p.ewp", Replaced(good, c.from, c.to));
-    MessageBoxResponder responder(kOkButton, 20000);
+    MessageBoxResponder responder(kMessageBoxOk, 20000);
     EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     ASSERT_EQ(seen.size(), 1u);
@@ -341,7 +340,7 @@ TEST_F(ImportTest, AFailedImportRemovesTheFoldersItCreatedAndNothingElse) {
     if (tag && std::string(tag) == "Files") folder.Write("Release\\kept.txt", "x");
     return false;
   };
-  MessageBoxResponder responder(kOkButton, 1000);
+  MessageBoxResponder responder(kMessageBoxOk, 1000);
   EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
   responder.Wait();
   EXPECT_EQ(Folders(folder.path()), "Release,");
@@ -378,7 +377,7 @@ TEST_F(ImportTest, ARefusedFileSaysWhatTheReaderFoundAndWhere) {
     TempDir folder;
     ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
     std::string path = c.text.empty() ? folder / "p.ewp" : folder.Write("p.ewp", c.text);
-    MessageBoxResponder responder(kOkButton, 20000);
+    MessageBoxResponder responder(kMessageBoxOk, 20000);
     EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     ASSERT_EQ(seen.size(), 1u);
@@ -428,7 +427,7 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
     other.plugin->SetActiveConfiguration(other.root, "Debug");
     std::string path = folder.Write("deep.ewp", DeepProject(c.groups));
     other.ClearCalls();
-    MessageBoxResponder responder(kOkButton, c.accepted ? 1000 : 20000);
+    MessageBoxResponder responder(kMessageBoxOk, c.accepted ? 1000 : 20000);
     const char* result = other.plugin->ImportProject(other.root, path.c_str());
     const std::vector<MessageBoxSeen>& seen = responder.Wait();
     if (c.accepted) {

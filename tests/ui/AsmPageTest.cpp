@@ -23,8 +23,8 @@ TEST_F(SheetTest, AsmErrorLimitIsNormalisedAsTypedAndCommitted) {
   CXmlElement* section = config->FirstChild("IAR_AsmParam");
   section->SetAttribute("MaxError", "-E25");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigAsmTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kAsmTab);
     HWND box = d.NeedCaption(p, str(90)), edit = d.NeedId(p, kLimitEdit);
     d.Expect(GetWindow(box, GW_HWNDNEXT) == edit, "the edit follows its box");
     d.Expect(d.Check(box) == 1 && IsWindowEnabled(edit) && d.Text(edit) == "25", "the limit of the section");
@@ -54,8 +54,8 @@ TEST_F(SheetTest, AsmClearingTheErrorLimitShowsTheDefaultNumber) {
   CXmlElement* section = config->FirstChild("IAR_AsmParam");
   section->SetAttribute("MaxError", "-E25");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigAsmTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kAsmTab);
     HWND box = d.NeedCaption(p, str(90)), edit = d.NeedId(p, kLimitEdit);
     d.Expect(ButtonType(box) == BS_AUTOCHECKBOX, "two states at configuration level");
     d.Click(box);
@@ -72,7 +72,7 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
   config->FirstChild("IAR_AsmParam")->SetAttribute("MaxError", "-E25");
   CXmlElement* file = AddFile(host.Files(), "start.s");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(FileTitle());
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND p = OpenTab(d, sheet, 1);
     for (unsigned caption : kBoxCaptions) {
       HWND box = d.NeedCaption(p, str(caption));
@@ -108,11 +108,11 @@ TEST_F(SheetTest, AsmDefaultMakesAFileInheritAgainAndDropsItsOverride) {
   AddNode(file, "IAR_AsmParam", {{"Name", "Debug"}, {"state_3", "000000"}, {"MaxError", "-E9"}, {"Warning", "-w-"}});
   file->SetAttribute("LocalConfigure", "1");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(FileTitle());
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND p = OpenTab(d, sheet, 1);
     d.Expect(d.Check(d.NeedCaption(p, str(90))) == 1 && d.Text(d.NeedId(p, kLimitEdit)) == "9", "own limit");
     d.Expect(d.Check(d.NeedCaption(p, str(89))) == 2, "padded flag: warnings inherit");
-    d.Click(d.NeedId(sheet, kDefaultButton));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     for (unsigned caption : kBoxCaptions) d.Expect(d.Check(d.NeedCaption(p, str(caption))) == 2, str(caption));
     d.Expect(d.Text(d.NeedLabel(p, str(87))) == InheritText(), "the quote inherits");
     d.PressButton(sheet, kSheetOk);
@@ -136,8 +136,8 @@ TEST_F(SheetTest, AsmIncludePathsFromTheListDialogOnOkOnly) {
     section->SetAttribute("Dir", "$PROJ_DIR$a;$PROJ_DIR$b");
     std::string shown;
     int result = Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(ConfigurationTitle());
-      HWND p = OpenTab(d, sheet, kConfigAsmTab);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
+      HWND p = OpenTab(d, sheet, kAsmTab);
       HWND path = d.NeedLabel(p, str(95));
       d.Expect(GetWindow(path, GW_HWNDNEXT) == d.NeedId(p, kDirBrowse), "\"...\" after the path");
       d.Click(d.NeedId(p, kDirBrowse));

@@ -12,13 +12,10 @@
 
 #include "SheetFixture.h"
 #include "project/Language.h"
+#include "support/MessageBoxResponder.h"
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const int kDebugTab = 8;
-const int kOkButton = 2003;  // the message box's only button
 
 // Control ids of the page and its panels.
 const int kSimRadio = 1024, kHwRadio = 1025;
@@ -140,7 +137,7 @@ class DebugPageTest : public SheetTest {
   // Opens the sheet on the debug tab and runs script with the sheet and the page.
   int EditDebug(std::function<void(UiDriver&, HWND sheet, HWND page)> script) {
     return Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kTitle);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kDebugTab);
       script(d, sheet, d.CurrentPage(sheet));
     });
@@ -228,7 +225,7 @@ TEST_F(DebugPageTest, SizeCellStoresHexadecimalAndRefusesOtherText) {
     NotifyList(d, list, NM_DBLCLK, 0, CellCentre(d, list, 0, 2));
     d.SetEditText(edit, "xyz");
     PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
-    refusal = d.AnswerMessageBox(kOkButton);
+    refusal = d.AnswerMessageBox(kMessageBoxOk);
     d.WaitUntil([&] { return CellText(d, list, 0, 2) == "0x8000"; }, "the old value back in the cell");
     Close(d, sheet, kSheetOk);
   });
@@ -286,7 +283,7 @@ TEST_F(DebugPageTest, The33rdRegionIsRefusedWhileAHandWrittenMapOf40ShowsAll) {
     d.Expect(CellText(d, list, 31, 1) == "0x20000000" && CellText(d, list, 31, 3) == "c:\\Data.bin",
              "the new region");
     PostMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(kMenuAdd, 0), 0);
-    refusal = d.AnswerMessageBox(kOkButton);
+    refusal = d.AnswerMessageBox(kMessageBoxOk);
     d.Expect(Rows(d, list) == 32, "still 32 regions");
     Close(d, sheet, kSheetOk);
   });
@@ -378,12 +375,12 @@ TEST_F(DebugPageTest, AddRegistersDriversAndRefusesALibraryWithoutTheEntryNames)
     HWND list = d.NeedId(page, kDriverList);
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(plain);
-    refusal = d.AnswerMessageBox(kOkButton);
+    refusal = d.AnswerMessageBox(kMessageBoxOk);
     d.Expect(Rows(d, list) == 0, "nothing registered for the plain library");
     // A library whose start-up fails cannot tell its kind either.
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(failing);
-    failingRefusal = d.AnswerMessageBox(kOkButton);
+    failingRefusal = d.AnswerMessageBox(kMessageBoxOk);
     d.Expect(Rows(d, list) == 0, "nothing registered for the failing library");
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(agdi);

@@ -9,6 +9,7 @@
 
 #include "SheetFixture.h"
 #include "project/HostEditorMessage.h"
+#include "support/MessageBoxResponder.h"
 #include "toolchain/Captions.h"
 #include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-// The title in the language the library was built for.
-const std::string kConfigurationTitle = std::string(str(0)) + " \"Debug\"";
-const int kLinkerTab = 7;
-const int kDefaultButton = 0x3030;
 const char* const kEditCaption = "编辑…";
 
 // The host's main window: records the files the plug-in asks it to open.
@@ -139,7 +136,7 @@ TEST_F(LinkerSheet, EditOnAMissingConfigurationFileSaysSoAndOpensNothing) {
       [&](UiDriver& d, HWND, HWND page) {
         d.Expect(d.Text(d.NeedLabel(page, str(100))) == "$PROJ_DIR$missing.icf", "configuration file field");
         d.Click(d.NeedCaption(page, kEditCaption));
-        message = d.AnswerMessageBox(2003);
+        message = d.AnswerMessageBox(kMessageBoxOk);
       },
       kSheetCancel);
   EXPECT_EQ(result, 0);
@@ -259,7 +256,7 @@ TEST_F(LinkerSheet, DefaultRestoresTheDefaultRecord) {
   int result = EditLinker([&](UiDriver& d, HWND sheet, HWND page) {
     HWND entry = d.NeedId(page, IDC_LINK_ENTRY);
     d.Expect(!IsWindowEnabled(entry), "an empty entry opens disabled");
-    d.PressButton(sheet, kDefaultButton);
+    d.PressButton(sheet, kSheetDefault);
     d.Expect(d.Send(d.NeedId(page, IDC_LINK_ENTRY_KIND), CB_GETCURSEL) == 0, "entry symbol chosen");
     d.Expect(IsWindowEnabled(entry) && d.Text(entry) == "__iar_program_start", "the default entry");
     std::string config = d.Text(d.NeedLabel(page, str(100)));

@@ -12,9 +12,6 @@
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const int kOutputTab = 2, kListTab = 3;
 
 // Whether the folder chooser is open and shows text, e.g. its selected folder as its status.
 bool ChooserShows(const std::string& text) { return UiDriver::ShowsText(UiDriver::FolderChooser(), text); }
@@ -62,7 +59,7 @@ class OutputPageTest : public SheetTest {
 
 TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedLabel(page, Localized("目标文件输出文件夹:", "Output File Directory: "))) == ".\\Debug",
@@ -91,7 +88,7 @@ TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
 
 TEST_F(OutputPageTest, TypingTheOldNameBackKeepsTheUsersFlag) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND name = d.NeedId(d.CurrentPage(sheet), IDC_OUT_NAME);
     d.SetEditText(name, "other");
@@ -105,7 +102,7 @@ TEST_F(OutputPageTest, TypingTheOldNameBackKeepsTheUsersFlag) {
 
 TEST_F(OutputPageTest, LibraryRadioAndExtraOutput) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     HWND extra = d.NeedId(page, IDC_OUT_EXTRA), type = d.NeedId(page, IDC_OUT_TYPE);
@@ -144,7 +141,7 @@ TEST_F(OutputPageTest, ChosenFoldersAreStoredAndTheCaptionsFollow) {
   // A list folder not made yet: the chooser starts at the nearest folder above it.
   output->SetAttribute("OutList", "Debug\\notyet");
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     ChooseFolderWith(d, d.NeedId(page, IDC_OUT_DIR_BROWSE), dir / "Debug", bin);
@@ -176,7 +173,7 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   output = bare;
   // Another page's change commits the IAR_Output copy; OutList stays missing.
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     d.Click(d.NeedId(d.CurrentPage(sheet), IDC_OUT_DEBUG));
     d.PressButton(sheet, kSheetOk);
@@ -189,7 +186,7 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   // Without any change no call at all; once the tab was shown its directory is stored.
   std::string before = TreeText(host.root);
   result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -198,7 +195,7 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   EXPECT_EQ(TreeText(host.root), before);
 
   result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kListTab);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -213,7 +210,7 @@ TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
   cparam->SetAttribute("List", "");
   cparam->SetAttribute("ListAsm", "");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kListTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedLabel(page, Localized("列表文件输出文件夹:", "Output Directory:"))) == ".\\Debug",
@@ -258,7 +255,7 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
     config->FirstChild("IAR_CParam")->SetAttribute("List", huge.c_str());
     std::string before = TreeText(host.root);
     int result = Edit(host.root, [](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kTitle);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kOutputTab);
       HWND page = d.CurrentPage(sheet);
       d.Expect(d.Text(d.NeedId(page, IDC_OUT_FILE)) == d.Text(d.NeedId(page, IDC_OUT_NAME)) + ".srec",
@@ -275,7 +272,7 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
   }
   output->SetAttribute("OutName", "motor");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedId(page, IDC_OUT_NAME)) == "unkown", "a name without \"\\\"");

@@ -8,20 +8,14 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
+#include "SheetFixture.h"
 #include "ui/support/ListDialogDriving.h"
 #include "ui/support/UiDriver.h"
 
 namespace pages {
 
-// The sheet's titles and the combo boxes' inherit item, in the language of the build.
-inline std::string ConfigurationTitle() { return std::string(str(0)) + " \"Debug\""; }
-inline std::string FileTitle() { return str(1); }
-inline std::string GroupTitle() { return str(2); }
+// The combo boxes' inherit item, in the language of the build.
 inline const char* InheritText() { return Localized("*默认上一级", "*Default last level"); }
-const int kDefaultButton = 0x3030;
-// Tab indices: mode 0 has the compiler sixth and the assembler seventh; a file has its page second;
-// a group has the compiler second and the assembler third.
-const int kConfigCCppTab = 5, kConfigAsmTab = 6;
 
 inline int ButtonType(HWND box) { return static_cast<int>(GetWindowLongA(box, GWL_STYLE) & BS_TYPEMASK); }
 

@@ -11,14 +11,9 @@
 
 namespace {
 
-// The sheet's texts in the language of the build; the file page's caption "属性" and its labels are
-// Chinese in both.
-const std::string kConfigurationTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const std::string kFileTitle = Localized("文件配置", "File Setting");
-const std::string kGroupTitle = Localized("组配置", "Group Setting");
+// The assembler's caption in the language of the build; the file page's caption "属性" and its labels
+// are Chinese in both.
 const std::string kAsmCaption = Localized("汇编", "ASM");
-const int kDefaultButton = 0x3030;
 const int kIncludeBox = 1121;
 
 RECT ChildRect(HWND parent, HWND child) {
@@ -42,7 +37,7 @@ TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage
     d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == Localized("确定", "OK"), "OK caption");
     d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == Localized("取消", "Cancel"), "Cancel caption");
     d.Expect(d.Text(GetDlgItem(sheet, kSheetApply)) == Localized("应用(&A)", "&Apply"), "Apply caption");
-    HWND defaults = d.NeedId(sheet, kDefaultButton);
+    HWND defaults = d.NeedId(sheet, kSheetDefault);
     d.Expect(d.Text(defaults) == Localized("默认值", "Default"), "Default caption");
     RECT ok = ChildRect(sheet, GetDlgItem(sheet, IDOK)), def = ChildRect(sheet, defaults);
     d.Expect(def.right == ok.left - 80 && def.top == ok.top, "Default sits 80 px left of OK");
@@ -134,7 +129,7 @@ TEST_F(SheetTest, DefaultOnTheFilePageMakesTheFileFollowItsParent) {
     HWND sheet = d.WaitWindow(kFileTitle);
     HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
     d.Expect(d.Check(box) == 1, "built");
-    d.Click(d.NeedId(sheet, kDefaultButton));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     d.Expect(d.Check(box) == 2, "Default shows as the parent");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -237,7 +232,7 @@ TEST_F(SheetTest, ProjectWithoutGeneralSectionIsReportedCorrupt) {
   CXmlElement* general = config->FirstChild("IAR_GENERAL");
   config->RemoveChild(general);
   delete general;
-  MessageBoxResponder responder(2003);
+  MessageBoxResponder responder(kMessageBoxOk);
   EXPECT_EQ(host.plugin->EditSettings(host.root), -1);
   EXPECT_EQ(responder.First().text, Localized("该工程不是iar-arm的工程，或工程文件已损坏！！",
                                               "This is not a iar-arm project. or the project is corrupt."));
@@ -247,7 +242,7 @@ TEST_F(SheetTest, NoActiveConfigurationIsReported) {
   host.NewProject();
   host.plugin->SetActiveConfiguration(host.root, "Debug");
   CXmlElement* file = host.AddFile(host.Files(), "a.c");
-  MessageBoxResponder responder(2003);
+  MessageBoxResponder responder(kMessageBoxOk);
   EXPECT_EQ(host.plugin->EditSettings(file), 0);
   EXPECT_EQ(responder.First().text,
             "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建");

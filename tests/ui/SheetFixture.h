@@ -5,10 +5,20 @@
 
 #include <string>
 
+#include "project/Language.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "support/TreeBuilder.h"
 #include "ui/support/UiDriver.h"
+
+// The sheet's titles in the language of the build.
+const std::string kConfigurationTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
+const std::string kFileTitle = Localized("文件配置", "File Setting");
+const std::string kGroupTitle = Localized("组配置", "Group Setting");
+// The configuration sheet's tabs, in order. A file's sheet has its page second; a group's has the
+// compiler second and the assembler third.
+enum ConfigurationTab { kDeviceTab, kGeneralTab, kOutputTab, kListTab, kUserTab, kCCppTab, kAsmTab, kLinkerTab, kDebugTab };
 
 class SheetTest : public ::testing::Test {
  protected:

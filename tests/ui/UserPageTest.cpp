@@ -11,10 +11,6 @@
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const int kOutputTab = 2, kUserTab = 4;
-const int kDefaultButtonId = 0x3030;
 
 int CheckId(int slot) { return IDC_USER_CHECK + IDC_USER_SLOT_STEP * slot; }
 int TextId(int slot) { return IDC_USER_TEXT + IDC_USER_SLOT_STEP * slot; }
@@ -38,7 +34,7 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
   for (const char* name : {"BfC", "BfB", "AfB"}) ASSERT_EQ(Attr(name), "0,?#0,?");
   std::string before = TreeText(host.root);
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     for (int slot = 0; slot < 6; ++slot) {
@@ -50,7 +46,7 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
     // Ticked without a command: the empty command clears the flag again.
     d.Click(d.NeedId(page, CheckId(2)));
     // The page does not answer Default.
-    d.Click(d.NeedId(sheet, kDefaultButtonId));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     d.Expect(d.Check(d.NeedId(page, CheckId(2))) == 1, "Default leaves the page as it is");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -68,7 +64,7 @@ TEST_F(UserPageTest, ChosenProgramUnderTheProjectIsStoredProjectRelative) {
   TempDir elsewhere;
   std::string outside = elsewhere.Write("post.exe", "MZ");
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     PostMessageA(d.NeedId(page, BrowseId(0)), BM_CLICK, 0, 0);
@@ -100,7 +96,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
   user->SetAttribute("AfB", "?#,");
   // Never shown: another page's change is applied, IAR_User stays as it was.
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     d.Click(d.NeedId(d.CurrentPage(sheet), IDC_OUT_DEBUG));
     d.PressButton(sheet, kSheetOk);
@@ -113,7 +109,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
   // Shown and cancelled: nothing reaches the tree.
   std::string before = TreeText(host.root);
   result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Check(d.NeedId(page, CheckId(0))) == 1 && d.Text(d.NeedId(page, TextId(0))) == "a.exe", "slot 1");
@@ -129,7 +125,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
   // Shown and confirmed: the slots are written in their regular form; a typed "?", "#" or ","
   // is stored as typed.
   result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     d.SetEditText(d.NeedId(page, TextId(1)), "b?#1,c");

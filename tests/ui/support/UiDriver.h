@@ -19,6 +19,7 @@
 constexpr int kSheetOk = IDOK;
 constexpr int kSheetCancel = IDCANCEL;
 constexpr int kSheetApply = 0x3021;
+constexpr int kSheetDefault = 0x3030;
 
 class UiDriver {
  public:
