@@ -64,12 +64,9 @@ class LinkerSheet : public SheetTest {
 
   // Opens the project's sheet on the linker page, runs script on the page, then presses finish.
   int EditLinker(const std::function<void(UiDriver&, HWND sheet, HWND page)>& script, int finish = kSheetOk) {
-    return Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kConfigurationTitle);
-      d.SelectTab(sheet, kLinkerTab);
-      script(d, sheet, d.CurrentPage(sheet));
-      d.PressButton(sheet, finish);
-      d.WaitGone(sheet);
+    return EditTab(kLinkerTab, [&](UiDriver& d, HWND sheet, HWND page) {
+      script(d, sheet, page);
+      d.CloseSheet(sheet, finish);
     });
   }
 

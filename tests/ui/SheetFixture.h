@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "project/Language.h"
@@ -42,6 +43,16 @@ class SheetTest : public ::testing::Test {
     int result = host.plugin->EditSettings(element);
     driver.Finish();
     return result;
+  }
+
+  // Opens the configuration sheet on tab and runs script with the sheet and the page; the script
+  // closes the sheet.
+  int EditTab(int tab, const std::function<void(UiDriver&, HWND sheet, HWND page)>& script) {
+    return Edit(host.root, [&](UiDriver& d) {
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
+      d.SelectTab(sheet, tab);
+      script(d, sheet, d.CurrentPage(sheet));
+    });
   }
 
   // The whole tree below element as text: tags, attributes and children, for before/after checks.

@@ -276,6 +276,11 @@ void UiDriver::PressButton(HWND sheet, int id) {
   Click(button);
 }
 
+void UiDriver::CloseSheet(HWND sheet, int id) {
+  PressButton(sheet, id);
+  WaitGone(sheet);
+}
+
 HWND UiDriver::SheetButton(HWND sheet, const std::string& caption) {
   for (HWND w = GetWindow(sheet, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
     if (ClassOf(w) == "Button" && WithoutAmpersands(Text(w)) == WithoutAmpersands(caption)) return w;

@@ -47,6 +47,8 @@ class UiDriver {
   std::vector<std::string> TabCaptions(HWND sheet);
   // Presses a sheet button by id (OK 1, Cancel 2, Apply 0x3021, or the Default button's id).
   void PressButton(HWND sheet, int id);
+  // Presses a sheet button that ends the sheet and waits for the sheet to go.
+  void CloseSheet(HWND sheet, int id);
   // The sheet's button with this caption (e.g. the Default button), or fails.
   HWND SheetButton(HWND sheet, const std::string& caption);
 
