@@ -43,6 +43,25 @@ std::string ChildTags(const CXmlElement* e) {
   return out;
 }
 
+// Another host beside the fixture's, with an empty project root, initialized on projectFile in folder.
+void StartHost(RecordingHost& other, const TempDir& folder, const std::string& projectFile = "host.qvproj") {
+  ASSERT_TRUE(other.loaded());
+  other.root = new CXmlElement("QuorvaneProject");
+  ASSERT_EQ(other.Initialize(folder / projectFile), 1);
+}
+
+struct Imported {
+  const char* result;
+  std::vector<MessageBoxSeen> seen;  // the message boxes, each answered with OK
+};
+
+// Imports path into target's root; answers a message box if one appears (waiting up to waitMs for it).
+Imported ImportInto(RecordingHost& target, const std::string& path, DWORD waitMs) {
+  MessageBoxResponder responder(kMessageBoxOk, waitMs);
+  const char* result = target.plugin->ImportProject(target.root, path.c_str());
+  return {result, responder.Wait()};
+}
+
 struct Outcome {
   const char* result;
   std::string message;  // "" when no box appeared
@@ -58,10 +77,8 @@ class ImportTest : public ::testing::Test {
 
   // Imports path; answers a message box if one appears (waiting up to waitMs for it).
   Outcome Import(const std::string& path, DWORD waitMs = 20000) {
-    MessageBoxResponder responder(kMessageBoxOk, waitMs);
-    const char* result = host.plugin->ImportProject(host.root, path.c_str());
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
-    return {result, seen.empty() ? std::string() : seen.front().text};
+    Imported imported = ImportInto(host, path, waitMs);
+    return {imported.result, imported.seen.empty() ? std::string() : imported.seen.front().text};
   }
 
   CXmlElement* Configuration(const char* name) {
@@ -228,16 +245,14 @@ TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.label);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
     std::string path = c.text.empty() ? folder / c.file : folder.Write(c.file, c.text);
     std::string refused = c.refusedTag ? c.refusedTag : "";
     other.failAdd = [&](CXmlElement*, const char* tag) { return tag && refused == tag; };
-    MessageBoxResponder responder(kMessageBoxOk, *c.message ? 20000 : 1000);
-    const char* result = other.plugin->ImportProject(other.root, path.c_str());
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, *c.message ? 20000 : 1000);
+    const char* result = imported.result;
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(seen.empty() ? std::string() : seen.front().text, c.message);
     EXPECT_EQ(seen.size(), *c.message ? 1u : 0u);
@@ -290,14 +305,12 @@ TEST_F(ImportTest, AConfigurationNameThatIsNoFolderNameIsRefusedBeforeAnythingIs
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.label);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "proj\\host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder, "proj\\host.qvproj"));
     std::string path = folder.Write("proj\\p.ewp", Replaced(good, c.from, c.to));
-    MessageBoxResponder responder(kMessageBoxOk, 20000);
-    EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, 20000);
+    EXPECT_EQ(imported.result, nullptr);
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen.front().text, kCorrupt);
     EXPECT_EQ(other.output, path + ": " + c.line);
@@ -331,18 +344,14 @@ TEST_F(ImportTest, AFailedImportRemovesTheFoldersItCreatedAndNothingElse) {
 
   // A created folder that holds something by the time the import fails stays too.
   RecordingHost other;
-  ASSERT_TRUE(other.loaded());
-  other.root = new CXmlElement("QuorvaneProject");
   TempDir folder;
-  ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+  ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
   path = folder.Write("project.ewp", text);
   other.failAdd = [&](CXmlElement*, const char* tag) {
     if (tag && std::string(tag) == "Files") folder.Write("Release\\kept.txt", "x");
     return false;
   };
-  MessageBoxResponder responder(kMessageBoxOk, 1000);
-  EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
-  responder.Wait();
+  EXPECT_EQ(ImportInto(other, path, 1000).result, nullptr);
   EXPECT_EQ(Folders(folder.path()), "Release,");
   EXPECT_EQ(ReadFileText(folder / "Release\\kept.txt"), "x");
 }
@@ -372,14 +381,12 @@ TEST_F(ImportTest, ARefusedFileSaysWhatTheReaderFoundAndWhere) {
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.label);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
     std::string path = c.text.empty() ? folder / "p.ewp" : folder.Write("p.ewp", c.text);
-    MessageBoxResponder responder(kMessageBoxOk, 20000);
-    EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, 20000);
+    EXPECT_EQ(imported.result, nullptr);
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen.front().text, kCorrupt);
     EXPECT_EQ(other.output, path + ": " + c.line);
@@ -420,16 +427,14 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
   for (const auto& c : cases) {
     SCOPED_TRACE(c.groups);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
     other.plugin->SetActiveConfiguration(other.root, "Debug");
     std::string path = folder.Write("deep.ewp", DeepProject(c.groups));
     other.ClearCalls();
-    MessageBoxResponder responder(kMessageBoxOk, c.accepted ? 1000 : 20000);
-    const char* result = other.plugin->ImportProject(other.root, path.c_str());
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, c.accepted ? 1000 : 20000);
+    const char* result = imported.result;
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     if (c.accepted) {
       EXPECT_NE(result, nullptr);
       EXPECT_TRUE(seen.empty());
