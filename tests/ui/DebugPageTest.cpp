@@ -12,10 +12,10 @@
 
 #include "SheetFixture.h"
 #include "project/Language.h"
+#include "support/DriverLists.h"
 #include "support/MessageBoxResponder.h"
 
 namespace {
-
 
 // Control ids of the page and its panels.
 const int kSimRadio = 1024, kHwRadio = 1025;
@@ -26,42 +26,15 @@ const int kMenuAdd = 0x8101, kMenuDelete = 0x8102;
 // The stand-in's options dialog.
 const int kXdiOptions = 1001, kXdiDriver = 1002, kXdiConfig = 1003;
 
-const char* const kListKeys[] = {"RDIs", "JDIs", "AGDIs"};  // by DriverType
-
-std::string ListKey(int type) {
-  return std::string("Software\\Quorvane\\Quorvane3\\Debuggers\\ArmDebugger\\TargetDlls\\") + kListKeys[type];
-}
-
-void ClearDriverLists() {
-  for (int type = 0; type < 3; ++type) RegDeleteKeyA(HKEY_CURRENT_USER, ListKey(type).c_str());
-}
-
 void RegisterDriver(int type, const std::string& name, const std::string& path) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, ListKey(type).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                 static_cast<DWORD>(path.size() + 1));
+  ASSERT_EQ(CreateDriverListKey(type, &key), ERROR_SUCCESS);
+  SetStringBytes(key, name, path + '\0');
   RegCloseKey(key);
 }
 
 // The values of a list as name=data pairs in the registry's order.
-std::string ListValues(int type) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, ListKey(type).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "";
-  std::string text;
-  for (DWORD i = 0;; ++i) {
-    char name[300], data[600];
-    DWORD nameLength = sizeof name, dataLength = sizeof data;
-    if (RegEnumValueA(key, i, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &dataLength) !=
-        ERROR_SUCCESS)
-      break;
-    text += std::string(name) + "=" + std::string(data, strnlen(data, dataLength)) + ";";
-  }
-  RegCloseKey(key);
-  return text;
-}
+std::string ListValues(int type) { return DriverListText(ReadDriverList(type)); }
 
 std::string Groups(int count) {
   std::string text;
