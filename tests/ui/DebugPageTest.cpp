@@ -108,8 +108,7 @@ class DebugPageTest : public SheetTest {
   }
 
   std::string Value(const char* name) const {
-    const char* v = debug->Attribute(name);
-    return v ? v : "(absent)";
+    return AttributeOr(debug, name, "(absent)");
   }
 
   CXmlElement* debug = nullptr;

@@ -71,8 +71,7 @@ class LinkerSheet : public SheetTest {
   }
 
   std::string Attr(const char* name) const {
-    const char* value = linker->Attribute(name);
-    return value ? value : "(missing)";
+    return AttributeOr(linker, name, "(missing)");
   }
 
   void ExpectNoMarks() const {

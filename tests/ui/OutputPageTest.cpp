@@ -51,8 +51,7 @@ class OutputPageTest : public SheetTest {
     output->SetAttribute("OutType", "0");
   }
   std::string Attr(const CXmlElement* e, const char* name) const {
-    const char* v = e->Attribute(name);
-    return v ? v : "(missing)";
+    return AttributeOr(e, name, "(missing)");
   }
   CXmlElement* output = nullptr;
 };

@@ -24,8 +24,7 @@ class UserPageTest : public SheetTest {
     ASSERT_NE(user, nullptr);
   }
   std::string Attr(const char* name) const {
-    const char* v = user->Attribute(name);
-    return v ? v : "(missing)";
+    return AttributeOr(user, name, "(missing)");
   }
   CXmlElement* user = nullptr;
 };
