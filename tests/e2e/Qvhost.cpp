@@ -261,6 +261,14 @@ std::string Workspace::PartialOutput() {
   return ToAnsi(out);
 }
 
+bool Workspace::WaitForOutput(const std::string& what, DWORD timeoutMs) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+    if (PartialOutput().find(what) != std::string::npos) return true;
+    Sleep(100);
+  }
+  return false;
+}
+
 unsigned long Workspace::ProcessId() const { return running_ ? running_->process.dwProcessId : 0; }
 
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {

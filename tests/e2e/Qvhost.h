@@ -45,6 +45,8 @@ class Workspace {
   void Kill();
   // The output of the started process so far.
   std::string PartialOutput();
+  // Waits until the started process has printed what, or timeoutMs have passed.
+  bool WaitForOutput(const std::string& what, DWORD timeoutMs = 60000);
   // The id of the started process, 0 when none runs.
   unsigned long ProcessId() const;
 
