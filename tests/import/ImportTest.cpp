@@ -11,6 +11,7 @@
 #include "support/MessageBoxResponder.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 namespace {
 
@@ -20,23 +21,11 @@ const char* const kCorrupt = Localized("工程文件错误", "project file is co
 std::string Fixture(const char* name) { return ReadFileText(std::string(OSTREVIN_IMPORT_FIXTURES) + name); }
 
 // The text with the first occurrence of from replaced; the test fails when from is absent.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+  EXPECT_NE(text.find(from), std::string::npos) << from;
+  return ReplaceFirst(text, from, to);
 }
 
-// The subtree as lines of tag and attributes, indented by depth.
-void Dump(const CXmlElement* e, int depth, std::string& out) {
-  out += std::string(size_t(depth) * 2, ' ') + e->Tag() + " " + AttributeText(e) + "\n";
-  for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) Dump(c, depth + 1, out);
-}
-std::string Dump(const CXmlElement* e) {
-  std::string out;
-  if (e) Dump(e, 0, out);
-  return out;
-}
 std::string ChildTags(const CXmlElement* e) {
   std::string out;
   for (const CXmlElement* c = e ? e->firstChild : nullptr; c; c = c->nextSibling) out += std::string(c->Tag()) + ",";
@@ -182,7 +171,7 @@ TEST_F(ImportTest, GroupsAndFilesBecomeFiltersAndFilesWithTheirSectionsAndExclus
       "  File Name=;RelativePath=;FileType=7;LocalConfigure=0;\n"  // under $TOOLKIT_DIR$, not there
       "  File Name=..\\shared\\util.cpp;RelativePath=..\\shared\\util.cpp;FileType=3;Output=util.o;"
       "LocalConfigure=0;\n";
-  EXPECT_EQ(Dump(host.root->FirstChild("Files")), expected);
+  EXPECT_EQ(SubtreeText(host.root->FirstChild("Files")), expected);
 }
 
 TEST_F(ImportTest, LocalConfigureMarksFollowTheActiveConfiguration) {

@@ -38,7 +38,7 @@ TEST_F(SheetTest, AsmErrorLimitIsNormalisedAsTypedAndCommitted) {
       d.SetEditText(edit, c.typed);
       d.Expect(d.Text(edit) == c.shown, std::string(c.typed) + " shows " + d.Text(edit));
       std::string preview = d.Text(d.NeedLabel(p, str(96)));
-      d.Expect(*c.option ? Has(preview, c.option) : !Has(preview, "-E"), std::string(c.typed) + ": " + preview);
+      d.Expect(*c.option ? Contains(preview, c.option) : !Contains(preview, "-E"), std::string(c.typed) + ": " + preview);
     }
     d.SetEditText(edit, "30");
     d.PressButton(sheet, kSheetOk);
@@ -60,7 +60,7 @@ TEST_F(SheetTest, AsmClearingTheErrorLimitShowsTheDefaultNumber) {
     d.Expect(ButtonType(box) == BS_AUTOCHECKBOX, "two states at configuration level");
     d.Click(box);
     d.Expect(d.Check(box) == 0 && !IsWindowEnabled(edit) && d.Text(edit) == "100", "limit off shows 100");
-    d.Expect(!Has(d.Text(d.NeedLabel(p, str(96))), "-E"), "no limit in the preview");
+    d.Expect(!Contains(d.Text(d.NeedLabel(p, str(96))), "-E"), "no limit in the preview");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -83,9 +83,9 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
     d.Expect(d.Send(quote, CB_GETCOUNT) == 5 && d.Text(quote) == InheritText(), "the quote inherits");
     HWND edit = d.NeedId(p, kLimitEdit);
     d.Expect(!IsWindowEnabled(edit) && d.Text(edit) == "100", "the limit inherits");
-    d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-E25")"), "the configuration's limit in the preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(p, str(96))), R"( "-E25")"), "the configuration's limit in the preview");
     d.Click(d.NeedCaption(p, str(84)));  // case sensitive: indeterminate -> clear
-    d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-s-")"), "the file's own case option");
+    d.Expect(Contains(d.Text(d.NeedLabel(p, str(96))), R"( "-s-")"), "the file's own case option");
     d.SelectCombo(quote, 1);              // "[  ]"
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);

@@ -47,9 +47,9 @@ TEST_F(SheetTest, CCppPageShowsTheConfigurationsDefaults) {
     d.Expect(GetWindow(d.NeedLabel(p, str(50)), GW_HWNDNEXT) == d.NeedId(p, kDirBrowse), "\"...\" after the path");
     d.Expect(!IsWindowEnabled(d.NeedLabel(p, str(49))), "Undefine is disabled");
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, kLowSwitches), "the preview has the switches of -On: " + preview);
-    d.Expect(Has(preview, R"( "--debug")") && Has(preview, R"( "--ec++" "-e")") &&
-                 Has(preview, R"( "--interwork" "--cpu_mode" "thumb" "-On")"),
+    d.Expect(Contains(preview, kLowSwitches), "the preview has the switches of -On: " + preview);
+    d.Expect(Contains(preview, R"( "--debug")") && Contains(preview, R"( "--ec++" "-e")") &&
+                 Contains(preview, R"( "--interwork" "--cpu_mode" "thumb" "-On")"),
              "preview: " + preview);
     d.PressButton(sheet, kSheetCancel);
     d.WaitGone(sheet);
@@ -72,10 +72,10 @@ TEST_F(SheetTest, CCppPageOfANewFileInheritsUntilAnOptionIsSet) {
     d.Click(d.NeedCaption(p, str(57)));  // indeterminate -> clear
     d.Click(d.NeedCaption(p, str(63)));
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, R"( "-Ohz")"), "the configuration's level: " + preview);
+    d.Expect(Contains(preview, R"( "-Ohz")"), "the configuration's level: " + preview);
     d.SelectCombo(d.NeedLabel(p, str(69)), 4);  // High(Speed)
     preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, R"( "-Ohs")") && !Has(preview, "-Ohz"), "the file's own level: " + preview);
+    d.Expect(Contains(preview, R"( "-Ohs")") && !Contains(preview, "-Ohz"), "the file's own level: " + preview);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -179,7 +179,7 @@ TEST_F(SheetTest, CCppIncludePathsTypedInPlaceReachTheConfiguration) {
     shown = d.Text(d.NeedLabel(p, str(50)));
     // The builder passes the directories that exist.
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, "\"-I" + chosen + "\"\\"), "the preview has the chosen directory: " + preview);
+    d.Expect(Contains(preview, "\"-I" + chosen + "\"\\"), "the preview has the chosen directory: " + preview);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });

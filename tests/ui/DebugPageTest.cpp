@@ -295,7 +295,7 @@ TEST_F(DebugPageTest, BadValuesOpenThePageAndReachNothingOnCancel) {
   debug->SetAttribute("hwSIM", std::string(20000, '(').c_str());
   debug->SetAttribute("sfSIM", ("1,0,(" + std::string(5000, 'p') + "),()").c_str());
   RegisterDriver(1, "0", Driver("JdiDriver"));
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Expect(d.Send(d.NeedId(page, kDriverList), LVM_GETITEMCOUNT) == 1, "the registered driver listed");
     d.Click(d.NeedId(page, kSimRadio));
@@ -303,7 +303,7 @@ TEST_F(DebugPageTest, BadValuesOpenThePageAndReachNothingOnCancel) {
     d.Expect(d.Text(d.NeedId(page, kSimScript)) == std::string(5000, 'p'), "the long script path shown");
     d.CloseSheet(sheet, kSheetCancel);
   });
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(DebugPageTest, DeletingTheLastDriverWritesNoDriver) {
@@ -420,12 +420,12 @@ TEST_F(DebugPageTest, ConfigXdiWithoutATerminatorIsReadBoundedAndCancelKeepsTheT
   debug->SetAttribute("DbgType", "1");
   debug->SetAttribute("SrvOpt", "old");
   SetEnvironmentVariableA("OSTREVIN_SARM_FILL", "1");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Click(d.NeedId(page, kConfigure));
     d.CloseSheet(sheet, kSheetCancel);
   });
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
   EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Click(d.NeedId(page, kConfigure));
     d.CloseSheet(sheet, kSheetOk);

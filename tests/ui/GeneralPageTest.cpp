@@ -121,7 +121,7 @@ TEST_F(GeneralSheetTest, ChosenHeaderIsStoredAsItsFullPath) {
 TEST_F(GeneralSheetTest, EndianAndFpuOfOtherTextsStayUntilChanged) {
   SetGeneral("EndianMode", "");
   SetGeneral("Fpu", "vfpv2");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(host.root, [&](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
@@ -132,7 +132,7 @@ TEST_F(GeneralSheetTest, EndianAndFpuOfOtherTextsStayUntilChanged) {
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 
   result = Edit(host.root, [&](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);

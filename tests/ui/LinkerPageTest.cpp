@@ -10,6 +10,7 @@
 #include "SheetFixture.h"
 #include "project/HostEditorMessage.h"
 #include "support/MessageBoxResponder.h"
+#include "support/Text.h"
 #include "toolchain/Captions.h"
 #include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
@@ -83,8 +84,6 @@ class LinkerSheet : public SheetTest {
   CXmlElement* linker = nullptr;
 };
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The keyboard focus of the thread that owns window.
 HWND FocusOf(HWND window) {
   GUITHREADINFO info = {};
@@ -102,7 +101,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
     d.SetEditText(d.NeedLabel(page, str(105)), ".text");
     d.SetEditText(d.NeedLabel(page, str(106)), "4");
     std::string preview = d.Text(d.NeedLabel(page, str(114)));
-    d.Expect(Has(preview, "\"--image_input=" + image + ",,.text,4\""), "the preview names the file: " + preview);
+    d.Expect(Contains(preview, "\"--image_input=" + image + ",,.text,4\""), "the preview names the file: " + preview);
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Image"), "--image_input=$PROJ_DIR$data.bin,,.text,4");
@@ -118,7 +117,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
     d.Expect(d.Text(d.NeedLabel(page, str(106))) == "4", "alignment field");
     d.SetEditText(file, "");
     d.SetEditText(d.NeedLabel(page, str(104)), "other");
-    d.Expect(!Has(d.Text(d.NeedLabel(page, str(114))), "--image_input"), "no image in the preview");
+    d.Expect(!Contains(d.Text(d.NeedLabel(page, str(114))), "--image_input"), "no image in the preview");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Image"), "");
@@ -126,7 +125,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
 
 TEST_F(LinkerSheet, EditOnAMissingConfigurationFileSaysSoAndOpensNothing) {
   linker->SetAttribute("Config", "$PROJ_DIR$missing.icf");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   std::string message;
   int result = EditLinker(
       [&](UiDriver& d, HWND, HWND page) {
@@ -138,7 +137,7 @@ TEST_F(LinkerSheet, EditOnAMissingConfigurationFileSaysSoAndOpensNothing) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(message, "icf 文件不存在，请重新选择");
   EXPECT_TRUE(editor.opened.empty());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(LinkerSheet, EditSendsTheConfigurationFileToTheHostWindow) {
@@ -169,7 +168,7 @@ TEST_F(LinkerSheet, ConfigurationFileChosenInTheFileDialog) {
     d.AnswerFileDialog(board);
     HWND field = d.NeedLabel(page, str(100));
     d.WaitUntil([&] { return d.Text(field) == "$PROJ_DIR$board.icf"; }, "the chosen file in the macro form");
-    d.Expect(Has(d.Text(d.NeedLabel(page, str(114))), "\"--config\" \"" + board + "\""), "preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"--config\" \"" + board + "\""), "preview");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Config"), "$PROJ_DIR$board.icf");
@@ -234,7 +233,7 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
     d.Click(d.NeedId(dialog, IDOK));
     d.WaitGone(dialog);
     d.Expect(d.Text(field) == "C:\\l\\a.a;C:\\l\\b.a;C:\\l\\c.a", "the new list in the field: " + d.Text(field));
-    d.Expect(Has(d.Text(d.NeedLabel(page, str(114))), "\"C:\\l\\c.a\""), "the new library in the preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"C:\\l\\c.a\""), "the new library in the preview");
   });
   EXPECT_EQ(rows, (std::vector<std::string>{"C:\\l\\a.a", "C:\\l\\b.a"}));
   EXPECT_EQ(result, 1);
@@ -256,7 +255,7 @@ TEST_F(LinkerSheet, DefaultRestoresTheDefaultRecord) {
     d.Expect(d.Send(d.NeedId(page, IDC_LINK_ENTRY_KIND), CB_GETCURSEL) == 0, "entry symbol chosen");
     d.Expect(IsWindowEnabled(entry) && d.Text(entry) == "__iar_program_start", "the default entry");
     std::string config = d.Text(d.NeedLabel(page, str(100)));
-    d.Expect(Has(config, "\\CONFIG\\generic.icf"), "the default configuration file: " + config);
+    d.Expect(Contains(config, "\\CONFIG\\generic.icf"), "the default configuration file: " + config);
     const struct {
       int id;
       int checked;
@@ -277,7 +276,7 @@ TEST_F(LinkerSheet, DefaultRestoresTheDefaultRecord) {
 TEST_F(LinkerSheet, AnEntryOnlyChangeUpdatesTheConfigurationWithoutMarks) {
   int result = EditLinker([&](UiDriver& d, HWND, HWND page) {
     d.SetEditText(d.NeedId(page, IDC_LINK_ENTRY), "Reset_Handler");
-    d.Expect(Has(d.Text(d.NeedLabel(page, str(114))), "\"--entry\" \"Reset_Handler\""), "preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"--entry\" \"Reset_Handler\""), "preview");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Entry"), "Reset_Handler");
@@ -294,7 +293,7 @@ TEST_F(LinkerSheet, EntryComboTurnsTheEntryOffAndBack) {
     HWND preview = d.NeedLabel(page, str(114));
     d.SelectCombo(kind, 1);
     d.Expect(!IsWindowEnabled(entry) && d.Text(entry).empty(), "the entry edit off and empty");
-    d.Expect(!Has(d.Text(preview), "--entry"), "no entry in the preview");
+    d.Expect(!Contains(d.Text(preview), "--entry"), "no entry in the preview");
     d.SelectCombo(kind, 0);
     d.Expect(IsWindowEnabled(entry) && d.Text(entry) == "__iar_program_start", "the entry back");
     d.SelectCombo(kind, 1);
@@ -321,7 +320,7 @@ TEST_F(LinkerSheet, HandWrittenAttributesOpenAndStayUnlessApplied) {
                                    {"ExtraLibrary", ";;;"}};
   for (const auto& v : values) linker->SetAttribute(v[0], v[1]);
   linker->SetAttribute("Extra", "kept");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   for (int finish : {kSheetOk, kSheetCancel}) {
     int result = EditLinker(
         [&](UiDriver& d, HWND, HWND page) {
@@ -335,7 +334,7 @@ TEST_F(LinkerSheet, HandWrittenAttributesOpenAndStayUnlessApplied) {
         finish);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 

@@ -183,7 +183,7 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   EXPECT_EQ(output->Attribute("OutList"), nullptr);
 
   // Without any change no call at all; once the tab was shown its directory is stored.
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   result = Edit(host.root, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.PressButton(sheet, kSheetOk);
@@ -191,7 +191,7 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 
   result = Edit(host.root, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
@@ -252,7 +252,7 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
     output->SetAttribute("OutExtra", "1");
     output->SetAttribute("OutList", (huge + "%s&").c_str());
     config->FirstChild("IAR_CParam")->SetAttribute("List", huge.c_str());
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     int result = Edit(host.root, [](UiDriver& d) {
       HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kOutputTab);
@@ -267,7 +267,7 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
       d.WaitGone(sheet);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
   output->SetAttribute("OutName", "motor");
   int result = Edit(host.root, [](UiDriver& d) {

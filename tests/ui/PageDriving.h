@@ -9,6 +9,7 @@
 #include "project/Language.h"
 #include "toolchain/Captions.h"
 #include "SheetFixture.h"
+#include "support/Text.h"
 #include "ui/support/ListDialogDriving.h"
 #include "ui/support/UiDriver.h"
 
@@ -24,8 +25,6 @@ inline std::string ClassName(HWND window) {
   GetClassNameA(window, name, sizeof name);
   return name;
 }
-
-inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 inline HWND OpenTab(UiDriver& d, HWND sheet, int tab) {
   d.SelectTab(sheet, tab);

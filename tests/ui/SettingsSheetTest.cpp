@@ -57,7 +57,7 @@ TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage
 }
 
 TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(host.root, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
     for (int tab = 0; tab < 9; ++tab) d.SelectTab(sheet, tab);
@@ -66,7 +66,7 @@ TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(SheetTest, ApplyThenCancelKeepsTheCommitButReportsNoChange) {
@@ -110,14 +110,14 @@ TEST_F(SheetTest, UncheckedAndOkLeavesTheFileExcluded) {
 
 TEST_F(SheetTest, CancelRemovesTheTemporaryFileConfig) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(file, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kFileTitle);
     d.PressButton(sheet, kSheetCancel);
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
   EXPECT_EQ(CallNames(), (std::vector<std::string>{"HostAddElement FileConfig", "HostUpdateElement ",
                                                    "HostRemoveElement FileConfig"}));
 }
@@ -220,11 +220,11 @@ TEST_F(SheetTest, HeaderAndOtherFilesOpenNothing) {
   CXmlElement* text = AddFile(host.Files(), "notes.txt");
   CXmlElement* untyped = AddNode(host.Files(), "File", {{"RelativePath", "x.c"}});
   for (CXmlElement* e : {header, text, untyped}) {
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     host.ClearCalls();
     EXPECT_EQ(host.plugin->EditSettings(e), 0);
     EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 
@@ -268,7 +268,7 @@ TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
   } cases[] = {{host.root, kConfigurationTitle, 9}, {file, kFileTitle, 2}, {other, kFileTitle, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     int result = Edit(c.element, [&](UiDriver& d) {
       HWND sheet = d.WaitWindow(c.title);
       for (int tab = 0; tab < c.tabs; ++tab) d.SelectTab(sheet, tab);
@@ -276,7 +276,7 @@ TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
       d.WaitGone(sheet);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 
@@ -402,7 +402,7 @@ TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CXmlElement* file = AddNode(host.Files(), "File", {{"RelativePath", c.relativePath.c_str()}, {"FileType", "1"}});
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     std::string shownPath;
     int result = Edit(file, [&](UiDriver& d) {
       HWND sheet = d.WaitWindow(kFileTitle);
@@ -415,7 +415,7 @@ TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_LT(shownPath.size(), 4096u);
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 

@@ -55,13 +55,6 @@ class SheetTest : public ::testing::Test {
     });
   }
 
-  // The whole tree below element as text: tags, attributes and children, for before/after checks.
-  static std::string TreeText(const CXmlElement* e) {
-    std::string s = std::string("<") + e->Tag() + " " + AttributeText(e) + ">";
-    for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) s += TreeText(c);
-    return s + "</>";
-  }
-
   std::vector<std::string> CallNames() const {
     std::vector<std::string> names;
     for (const HostCall& c : host.calls) names.push_back(c.name + " " + c.text);

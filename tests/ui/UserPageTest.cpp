@@ -31,7 +31,7 @@ class UserPageTest : public SheetTest {
 
 TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
   for (const char* name : {"BfC", "BfB", "AfB"}) ASSERT_EQ(Attr(name), "0,?#0,?");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(host.root, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
@@ -53,7 +53,7 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Attr("BfB"), "0,?#0,?");
   EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(UserPageTest, ChosenProgramUnderTheProjectIsStoredProjectRelative) {
@@ -106,7 +106,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
   EXPECT_EQ(Attr("AfB"), "?#,");
 
   // Shown and cancelled: nothing reaches the tree.
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   result = Edit(host.root, [&](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
@@ -119,7 +119,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 
   // Shown and confirmed: the slots are written in their regular form; a typed "?", "#" or ","
   // is stored as typed.
