@@ -11,6 +11,7 @@
 
 #include "Qvhost.h"
 #include "project/HostEditorMessage.h"
+#include "support/MessageBoxResponder.h"
 
 namespace {
 
@@ -131,13 +132,13 @@ TEST_F(SettingsTest, AConfigurationWithoutGeneralSettingsIsReportedCorrupt) {
   text.erase(at, text.find("/>", at) + 2 - at);
   ws.Write("p.qvproj", text);
   ws.Start({"settings"});
-  HWND box = WaitProcessWindow(ws.ProcessId(), "IAR for ARM Setting");
+  HWND box = WaitProcessWindow(ws.ProcessId(), kMessageBoxCaption);
   ASSERT_NE(box, nullptr) << ws.PartialOutput();
   char message[256] = "";
   GetDlgItemTextA(box, 2001, message, sizeof message);
   EXPECT_STREQ(message, PluginText("该工程不是iar-arm的工程，或工程文件已损坏！！",
                                    "This is not a iar-arm project. or the project is corrupt."));
-  PostMessageA(GetDlgItem(box, 2003), BM_CLICK, 0, 0);
+  PostMessageA(GetDlgItem(box, kMessageBoxOk), BM_CLICK, 0, 0);
   QvhostResult r = ws.Wait();
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("IAR_GENERAL is missing"), std::string::npos) << r.err;

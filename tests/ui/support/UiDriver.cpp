@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "support/MessageBoxResponder.h"
+
 namespace {
 
 const DWORD kPollMs = 15;
@@ -368,7 +370,7 @@ HWND UiDriver::WaitDialogOwnedByModalThread(const std::function<bool(HWND)>& mat
 }
 
 std::string UiDriver::AnswerMessageBox(int buttonId) {
-  HWND box = WaitWindow("IAR for ARM Setting");
+  HWND box = WaitWindow(kMessageBoxCaption);
   std::string text = Text(GetDlgItem(box, 2001));
   HWND button = GetDlgItem(box, buttonId);
   if (!PostAndSync(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button),
