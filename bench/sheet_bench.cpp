@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "BenchHost.h"
+#include "support/DriverLists.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -59,40 +60,6 @@ CXmlElement* LastFile(Project& p) { return p.lastFile; }
 // ---- the debug page's cases: storage regions in IAR_Debug, drivers in the user's registry ----
 
 const int kDebugTab = 8;
-const char* const kDriverLists[] = {"RDIs", "JDIs", "AGDIs"};
-typedef std::vector<std::pair<std::string, std::string>> DriverList;  // value name, library path
-
-std::string DriverListKey(int list) {
-  return std::string("Software\\Quorvane\\Quorvane3\\Debuggers\\ArmDebugger\\TargetDlls\\") + kDriverLists[list];
-}
-
-DriverList ReadDriverList(int list) {
-  DriverList values;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, DriverListKey(list).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
-  for (DWORD i = 0;; ++i) {
-    char name[300], data[600];
-    DWORD nameLength = sizeof name, dataLength = sizeof data;
-    if (RegEnumValueA(key, i, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &dataLength) !=
-        ERROR_SUCCESS)
-      break;
-    values.emplace_back(name, std::string(data, strnlen(data, dataLength)));
-  }
-  RegCloseKey(key);
-  return values;
-}
-
-void WriteDriverList(int list, const DriverList& values) {
-  RegDeleteKeyA(HKEY_CURRENT_USER, DriverListKey(list).c_str());
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, DriverListKey(list).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
-    return;
-  for (const auto& v : values)
-    RegSetValueExA(key, v.first.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(v.second.c_str()),
-                   static_cast<DWORD>(v.second.size() + 1));
-  RegCloseKey(key);
-}
 
 // The debug section with that many storage regions, the hardware panel chosen (both panels are
 // made either way; the simulation panel reads its list when shown, so it is shown once), and that

@@ -13,11 +13,6 @@ namespace {
 const char* const kSections[] = {"IAR_CParam", "IAR_AsmParam", "IAR_GENERAL", "IAR_Linker",
                                  "IAR_Debug",  "IAR_Output",   "IAR_User"};
 
-bool FolderExists(const std::string& path) {
-  DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The host calls as "Name tag-or-attributes" lines, for whole comparisons.
 std::vector<std::string> Transcript(const RecordingHost& host) {
   std::vector<std::string> lines;

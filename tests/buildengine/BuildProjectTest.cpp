@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BuildFixture.h"
+#include "support/Text.h"
 #ifdef OSTREVIN_HAVE_RUNNER
 #include "runner/ProcessRunner.h"
 #endif
@@ -12,7 +13,6 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class BuildProjectTest : public BuildFixture {
  protected:

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "BuildFixture.h"
+#include "support/Text.h"
 #ifdef OSTREVIN_HAVE_RUNNER
 #include "runner/ProcessRunner.h"
 #endif
@@ -9,7 +10,6 @@
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 using CompileFileTest = BuildFixture;
 

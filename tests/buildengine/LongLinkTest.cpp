@@ -1,10 +1,10 @@
 // Links and archives whose command line would pass the system's limit: the arguments go to the tool
 // in a response file in the list directory; shorter lines stay as they are.
 #include "BuildFixture.h"
+#include "support/Text.h"
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 std::string Q(const std::string& value) { return " \"" + value + "\""; }
 
 const int kLongObjects = 220;  // of about 160 characters each: more than 32,000 together

@@ -175,7 +175,7 @@ TEST_F(CompilerArguments, LocalOptimizationLevelWins) {
 TEST_F(CompilerArguments, NoConfigurationShowsTheMessageAndAppendsNothing) {
   SectionChain settings = FindEffectiveSection(file, kSecCParam);
   Model().configurations.Clear();
-  MessageBoxResponder responder(2003);  // the OK button of style 0
+  MessageBoxResponder responder(kMessageBoxOk);  // the OK button of style 0
   std::string args = " \"--IDE2\"";
   EXPECT_FALSE(BuildCompilerArguments(args, settings, "C:\\P\\Debug"));
   const MessageBoxSeen& box = responder.First();

@@ -9,47 +9,31 @@
 #include <vector>
 
 #include "debug/DriverRegistry.h"
+#include "support/DriverLists.h"
 #include "support/RecordingHost.h"
 
 namespace {
 
 std::string FullKey(int type) { return DriverListKeyPath(type); }
 
-void DeleteListKey(int type) { RegDeleteKeyA(HKEY_CURRENT_USER, FullKey(type).c_str()); }
+void DeleteListKey(int type) { DeleteDriverList(type); }
 
-bool ListKeyExists(int type) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, FullKey(type).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
-  RegCloseKey(key);
-  return true;
-}
+bool ListKeyExists(int type) { return DriverListExists(type); }
 
 // Stores raw bytes (a terminator only when given) as a string value.
 void SetRaw(int type, const std::string& name, const std::string& bytes) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, FullKey(type).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(bytes.data()),
-                 static_cast<DWORD>(bytes.size()));
+  ASSERT_EQ(CreateDriverListKey(type, &key), ERROR_SUCCESS);
+  SetStringBytes(key, name, bytes);
   RegCloseKey(key);
 }
 void SetValue(int type, const std::string& name, const std::string& path) { SetRaw(type, name, path + '\0'); }
 
 // name=data pairs of a list, sorted by name.
 std::string ListText(int type) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, FullKey(type).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "(none)";
+  if (!DriverListExists(type)) return "(none)";
   std::vector<std::string> pairs;
-  for (DWORD i = 0;; ++i) {
-    char name[300], data[600];
-    DWORD nameLength = sizeof name, dataLength = sizeof data;
-    if (RegEnumValueA(key, i, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &dataLength) !=
-        ERROR_SUCCESS)
-      break;
-    pairs.push_back(std::string(name) + "=" + std::string(data, strnlen(data, dataLength)) + ";");
-  }
-  RegCloseKey(key);
+  for (const auto& value : ReadDriverList(type)) pairs.push_back(DriverListText({value}));
   std::sort(pairs.begin(), pairs.end());
   std::string text;
   for (const std::string& p : pairs) text += p;

@@ -1,4 +1,5 @@
-// A workspace with the blinky sample imported and the simulated toolchain recorded.
+// Workspaces with the simulated toolchain recorded: the blinky sample imported, or the slow project of
+// MakeSlowProject.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +12,17 @@ class QvhostBlinky : public ::testing::Test {
     ASSERT_TRUE(ws.RecordToolchain());
     QvhostResult r = ws.Run({"import", "blinky.ewp"});
     ASSERT_EQ(0, r.exitCode) << r.out << r.err;
+  }
+  QvhostResult Qv(const std::vector<std::string>& args) { return ws.Run(args); }
+
+  Workspace ws;
+};
+
+class QvhostSlowProject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ws.RecordToolchain());
+    ASSERT_TRUE(MakeSlowProject(ws));
   }
   QvhostResult Qv(const std::vector<std::string>& args) { return ws.Run(args); }
 

@@ -6,34 +6,21 @@
 
 namespace {
 
-// Waits until the started process has printed what, or 60 seconds have passed.
-bool WaitForOutput(Workspace& ws, const std::string& what) {
-  for (int i = 0; i < 600; ++i) {
-    if (ws.PartialOutput().find(what) != std::string::npos) return true;
-    Sleep(100);
-  }
-  return false;
-}
-
-class QvhostTwoRuns : public ::testing::Test {
+class QvhostTwoRuns : public QvhostSlowProject {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(ws.RecordToolchain());
-    ASSERT_TRUE(MakeSlowProject(ws));
+    ASSERT_NO_FATAL_FAILURE(QvhostSlowProject::SetUp());
     ws.Write("src\\brief.h", "int brief_h;\n");
     ws.Write("src\\brief.c", "// sim: sleep 1000\n#include \"brief.h\"\nint brief;\n");
     ASSERT_EQ(0, ws.Run({"file", "add", "src/brief.c"}).exitCode);
   }
-  QvhostResult Qv(const std::vector<std::string>& args) { return ws.Run(args); }
-
-  Workspace ws;
 };
 
 }  // namespace
 
 TEST_F(QvhostTwoRuns, AChangeWhileABuildRunsIsRefusedAndTheBuildKeepsItsRecords) {
   ws.Start({"build"});
-  ASSERT_TRUE(WaitForOutput(ws, "Compiling slow.c"));
+  ASSERT_TRUE(ws.WaitForOutput("Compiling slow.c"));
   QvhostResult add = Qv({"config", "add", "Other"});
   EXPECT_RUN(1, add);
   EXPECT_EQ(1, CountLines(add.err, "another qvhost command is changing")) << add.err;
@@ -51,7 +38,7 @@ TEST_F(QvhostTwoRuns, AChangeWhileABuildRunsIsRefusedAndTheBuildKeepsItsRecords)
 
 TEST_F(QvhostTwoRuns, ASecondChangeWaitsForAShortOneAndBothAreKept) {
   ws.Start({"compile", "src/brief.c"});
-  ASSERT_TRUE(WaitForOutput(ws, "Compiling brief.c"));
+  ASSERT_TRUE(ws.WaitForOutput("Compiling brief.c"));
   QvhostResult add = Qv({"config", "add", "Other"});
   EXPECT_RUN(0, add);
   EXPECT_RUN(0, ws.Wait());
@@ -61,7 +48,7 @@ TEST_F(QvhostTwoRuns, ASecondChangeWaitsForAShortOneAndBothAreKept) {
 
 TEST_F(QvhostTwoRuns, AKilledRunLeavesTheProjectFree) {
   ws.Start({"build"});
-  ASSERT_TRUE(WaitForOutput(ws, "Compiling slow.c"));
+  ASSERT_TRUE(ws.WaitForOutput("Compiling slow.c"));
   ws.Kill();
   ws.Wait();
   EXPECT_RUN(0, Qv({"config", "add", "Other"}));

@@ -3,20 +3,11 @@
 #include <windows.h>
 
 #include "BlinkyFixture.h"
+#include "support/Text.h"
 
 namespace {
 
 // The text with every occurrence of from replaced by to.
-std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
-bool IsFolder(const std::string& path) {
-  DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -31,23 +22,23 @@ TEST_F(QvhostBlinky, ConfigAddAndRenameRefuseNamesThatAreNoFolderNames) {
     EXPECT_RUN(2, Qv({"config", "rename", "Release", name}));
   }
   EXPECT_EQ(before, ws.Read("blinky.qvproj"));
-  EXPECT_FALSE(IsFolder(ws.Path("..\\victim")));
+  EXPECT_FALSE(FolderExists(ws.Path("..\\victim")));
 
   // 錦's second byte is "\": one character, one folder.
   const std::string name = "\xE5\x5C";
   EXPECT_RUN(0, Qv({"config", "add", name}));
-  EXPECT_TRUE(IsFolder(ws.Path(name)));
+  EXPECT_TRUE(FolderExists(ws.Path(name)));
   EXPECT_RUN(0, Qv({"config", "rename", name, name + "2"}));
-  EXPECT_TRUE(IsFolder(ws.Path(name + "2")));
+  EXPECT_TRUE(FolderExists(ws.Path(name + "2")));
 }
 
 TEST_F(QvhostBlinky, BuildAndCleanRefuseAConfigurationNamedOutsideTheProject) {
   // A project file edited by hand: Release becomes ..\victim, and its output follows the name.
   std::string project = ws.Read("blinky.qvproj");
-  project = ReplacedAll(project, "Name=\"Release\"", "Name=\"..\\victim\"");
-  project = ReplacedAll(project, "OldName=\"Release\"", "OldName=\"..\\victim\"");
-  project = ReplacedAll(project, "OutList=\"Release\"", "OutList=\"..\\victim\"");
-  project = ReplacedAll(project, "0,.\\Release\\", "0,.\\..\\victim\\");
+  project = ReplaceAll(project, "Name=\"Release\"", "Name=\"..\\victim\"");
+  project = ReplaceAll(project, "OldName=\"Release\"", "OldName=\"..\\victim\"");
+  project = ReplaceAll(project, "OutList=\"Release\"", "OutList=\"..\\victim\"");
+  project = ReplaceAll(project, "0,.\\Release\\", "0,.\\..\\victim\\");
   ws.Write("blinky.qvproj", project);
   ws.Write("..\\victim\\theirs.o", "not ours");
   ws.Write("..\\victim\\theirs.map", "not ours");
@@ -81,8 +72,8 @@ TEST(QvhostImportNames, AnEwpWithAConfigurationNamedOutsideTheProjectIsRefusedAn
                                  "configuration name"))
       << r.out;
   EXPECT_FALSE(ws.Exists("blinky.qvproj"));
-  EXPECT_FALSE(IsFolder(ws.Path("Debug")));
-  EXPECT_FALSE(IsFolder(ws.Path("..\\victim")));
+  EXPECT_FALSE(FolderExists(ws.Path("Debug")));
+  EXPECT_FALSE(FolderExists(ws.Path("..\\victim")));
 }
 
 TEST(QvhostImportNames, AnImportWhoseProjectCannotBeSavedLeavesNoConfigurationFolders) {
@@ -92,8 +83,8 @@ TEST(QvhostImportNames, AnImportWhoseProjectCannotBeSavedLeavesNoConfigurationFo
   ASSERT_TRUE(CreateDirectoryA(ws.Path("blinky.qvproj").c_str(), nullptr)); // the save cannot replace it
   QvhostResult r = ws.Run({"import", "blinky.ewp"});
   EXPECT_EQ(1, r.exitCode) << r.out << r.err;
-  EXPECT_FALSE(IsFolder(ws.Path("Debug")));
-  EXPECT_TRUE(IsFolder(ws.Path("Release")));
+  EXPECT_FALSE(FolderExists(ws.Path("Debug")));
+  EXPECT_TRUE(FolderExists(ws.Path("Release")));
 }
 
 TEST(QvhostImportNames, ARefusedEwpSaysWhatTheReaderFoundAndWhere) {

@@ -10,9 +10,7 @@ class QvhostDoubleByteNames : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ws.RecordToolchain());
-    ws.Write("p.qvproj",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuorvaneHostProject version=\"1\">\n"
-             "  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>\n</QuorvaneHostProject>\n");
+    ws.WriteEmptyProject();
     ASSERT_EQ(0, Qv({"config", "add", "Debug"}).exitCode);
     for (const char* name : kNames) {
       std::string n = name;

@@ -6,25 +6,12 @@
 
 namespace {
 
-// Waits until the started process has printed what, or 60 seconds have passed.
-bool WaitForOutput(Workspace& ws, const std::string& what) {
-  for (int i = 0; i < 600; ++i) {
-    if (ws.PartialOutput().find(what) != std::string::npos) return true;
-    Sleep(100);
-  }
-  return false;
-}
-
-class QvhostSlowBuild : public ::testing::Test {
+class QvhostSlowBuild : public QvhostSlowProject {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(ws.RecordToolchain());
-    ASSERT_TRUE(MakeSlowProject(ws));
+    ASSERT_NO_FATAL_FAILURE(QvhostSlowProject::SetUp());
     before = ws.Read("p.qvproj");
   }
-  QvhostResult Qv(const std::vector<std::string>& args) { return ws.Run(args); }
-
-  Workspace ws;
   std::string before;
 };
 
@@ -32,7 +19,7 @@ class QvhostSlowBuild : public ::testing::Test {
 
 TEST_F(QvhostSlowBuild, AKilledBuildLeavesTheProjectFileAsItWas) {
   ws.Start({"build"});
-  ASSERT_TRUE(WaitForOutput(ws, "Compiling slow.c"));
+  ASSERT_TRUE(ws.WaitForOutput("Compiling slow.c"));
   ws.Kill();
   ws.Wait();
   EXPECT_EQ(before, ws.Read("p.qvproj"));
@@ -45,7 +32,7 @@ TEST_F(QvhostSlowBuild, AfterAKilledBuildAHeaderChangeRecompilesWhatTheKilledBui
   ws.Write("src\\quick.h", "#define QUICK 1\n");
   ws.Write("src\\quick.c", "#include \"quick.h\"\nint quick;\n");
   ws.Start({"build"});
-  ASSERT_TRUE(WaitForOutput(ws, "Compiling slow.c"));
+  ASSERT_TRUE(ws.WaitForOutput("Compiling slow.c"));
   ws.Kill();
   ws.Wait();
   ASSERT_TRUE(ws.Exists("Debug\\quick.o"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Qvhost.h"
+#include "support/Text.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ const char* const kMinimal =
     "  </QuorvaneProject>\n"
     "</QuorvaneHostProject>\n";
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 // depth elements, each inside the one before.
 std::string Nested(int depth) {
   std::string text;
@@ -49,16 +44,16 @@ TEST(QvhostProjectFile, FilesThatDoNotParseAreRefusedAndLeftUntouched) {
   } cases[] = {
       {"empty", ""},
       {"cut short", minimal.substr(0, minimal.size() / 2)},
-      {"other root", Replace(minimal, "<QuorvaneHostProject version=\"1\">", "<Project version=\"1\">")},
-      {"newer version", Replace(minimal, "version=\"1\">", "version=\"2\">")},
-      {"mismatched end tag", Replace(minimal, "</Filter>", "</File>")},
-      {"text content", Replace(minimal, "<Files>", "<Files>stray")},
-      {"attribute twice", Replace(minimal, "Zeta=\"1\"", "Zeta=\"1\" Zeta=\"3\"")},
-      {"unknown entity", Replace(minimal, "&amp;b", "&nbsp;b")},
-      {"not UTF-8", Replace(minimal, "Name=\"G\"", "Name=\"\xFF\xFE\"")},
-      {"document type", Replace(minimal, "<QuorvaneHostProject", "<!DOCTYPE x [<!ENTITY e \"e\">]><QuorvaneHostProject")},
-      {"nested too deep", Replace(minimal, "<Files>", "<Files>" + Nested(1200))},
-      {"no tree", Replace(Replace(minimal, "<QuorvaneProject>", "<Other>"), "</QuorvaneProject>", "</Other>")},
+      {"other root", ReplaceFirst(minimal, "<QuorvaneHostProject version=\"1\">", "<Project version=\"1\">")},
+      {"newer version", ReplaceFirst(minimal, "version=\"1\">", "version=\"2\">")},
+      {"mismatched end tag", ReplaceFirst(minimal, "</Filter>", "</File>")},
+      {"text content", ReplaceFirst(minimal, "<Files>", "<Files>stray")},
+      {"attribute twice", ReplaceFirst(minimal, "Zeta=\"1\"", "Zeta=\"1\" Zeta=\"3\"")},
+      {"unknown entity", ReplaceFirst(minimal, "&amp;b", "&nbsp;b")},
+      {"not UTF-8", ReplaceFirst(minimal, "Name=\"G\"", "Name=\"\xFF\xFE\"")},
+      {"document type", ReplaceFirst(minimal, "<QuorvaneHostProject", "<!DOCTYPE x [<!ENTITY e \"e\">]><QuorvaneHostProject")},
+      {"nested too deep", ReplaceFirst(minimal, "<Files>", "<Files>" + Nested(1200))},
+      {"no tree", ReplaceFirst(ReplaceFirst(minimal, "<QuorvaneProject>", "<Other>"), "</QuorvaneProject>", "</Other>")},
   };
   for (const Case& c : cases) {
     Workspace ws;
@@ -87,7 +82,7 @@ TEST(QvhostProjectFile, SavingKeepsElementsAttributesAndValuesInOrder) {
 
 TEST(QvhostProjectFile, NothingIsWrittenWhenNothingChanged) {
   Workspace ws;
-  std::string handWritten = Replace(kMinimal, "  <Host", "\n\n    <!-- hand-written -->  <Host");
+  std::string handWritten = ReplaceFirst(kMinimal, "  <Host", "\n\n    <!-- hand-written -->  <Host");
   ws.Write("p.qvproj", handWritten);
   EXPECT_EQ(0, ws.Run({"config", "list", "-p", "p.qvproj"}).exitCode);
   EXPECT_EQ(0, ws.Run({"deps", "a.c", "-p", "p.qvproj"}).exitCode);
@@ -120,7 +115,7 @@ TEST(QvhostProjectFile, TheTargetClockOfTheDebugSettingsIsKept) {
   Workspace ws;
   ws.Write("p.qvproj", kMinimal);
   ASSERT_EQ(0, ws.Run({"config", "add", "Fast", "-p", "p.qvproj"}).exitCode);
-  ws.Write("p.qvproj", Replace(ws.Read("p.qvproj"), "<Configuration Name=\"Fast\"", "<Configuration CLK=\"72000000\" Name=\"Fast\""));
+  ws.Write("p.qvproj", ReplaceFirst(ws.Read("p.qvproj"), "<Configuration Name=\"Fast\"", "<Configuration CLK=\"72000000\" Name=\"Fast\""));
   QvhostResult r = ws.Run({"debug-info", "--config", "Fast", "-p", "p.qvproj"});
   EXPECT_EQ(0, r.exitCode) << r.out << r.err;
   EXPECT_EQ(1, CountLines(r.out, "  targetClock         72000000")) << r.out;
@@ -153,7 +148,7 @@ TEST(QvhostProjectFile, TheTemporaryFileOfAKilledSaveIsRemovedByTheNextCommand) 
   for (const std::vector<std::string>& args : commands) {
     Workspace ws;
     ws.Write("p.qvproj", kMinimal);
-    ws.Write("p.qvproj.saving", Replace(kMinimal, "Debug", "Lost"));  // complete, never renamed
+    ws.Write("p.qvproj.saving", ReplaceFirst(kMinimal, "Debug", "Lost"));  // complete, never renamed
     std::vector<std::string> withProject = args;
     withProject.insert(withProject.end(), {"-p", "p.qvproj"});
     QvhostResult r = ws.Run(withProject);
@@ -173,7 +168,7 @@ std::string WithGroupsDownTo(int level) {
     open += "<Filter Name=\"g\">";
     close += "</Filter>";
   }
-  return Replace(kMinimal, "<Files>", "<Files>" + open + close);
+  return ReplaceFirst(kMinimal, "<Files>", "<Files>" + open + close);
 }
 
 // blinky.ewp with an empty group nested depth deep at its end.

@@ -1,6 +1,7 @@
 #include "Qvhost.h"
 
 #include <windows.h>
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <gtest/gtest.h>
@@ -260,6 +261,14 @@ std::string Workspace::PartialOutput() {
   return ToAnsi(out);
 }
 
+bool Workspace::WaitForOutput(const std::string& what, DWORD timeoutMs) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+    if (PartialOutput().find(what) != std::string::npos) return true;
+    Sleep(100);
+  }
+  return false;
+}
+
 unsigned long Workspace::ProcessId() const { return running_ ? running_->process.dwProcessId : 0; }
 
 QvhostResult Workspace::Run(const std::vector<std::string>& args) {
@@ -271,10 +280,76 @@ QvhostResult Workspace::Run(const std::vector<std::string>& args) {
   return result;
 }
 
+void Workspace::WriteEmptyProject() const {
+  Write("p.qvproj",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuorvaneHostProject version=\"1\">\n"
+        "  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>\n</QuorvaneHostProject>\n");
+}
+
+QvhostResult Workspace::CloseSheet(HWND sheet, int button, const std::string& what) {
+  PostMessageA(sheet, PSM_PRESSBUTTON, button, 0);
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, ProcessId());
+  bool ended = false;
+  for (DWORD start = GetTickCount(); process && !ended && GetTickCount() - start < kWindowTimeoutMs;) {
+    PostMessageA(sheet, WM_NULL, 0, 0);  // the modal loop leaves when its GetMessage returns
+    ended = WaitForSingleObject(process, 100) == WAIT_OBJECT_0;
+  }
+  if (process) CloseHandle(process);
+  if (!ended) {
+    ADD_FAILURE() << "qvhost did not end after " << what;
+    Kill();
+  }
+  return Wait();
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD pid;
+  std::string title;
+  HWND found;
+};
+
+BOOL CALLBACK MatchProcessWindow(HWND w, LPARAM l) {
+  WindowSearch* s = reinterpret_cast<WindowSearch*>(l);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  if (pid != s->pid || !IsWindowVisible(w)) return TRUE;
+  char text[256] = "";
+  GetWindowTextA(w, text, sizeof text);
+  if (s->title != text) return TRUE;
+  s->found = w;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND WaitProcessWindow(unsigned long pid, const std::string& title) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < kWindowTimeoutMs; Sleep(50)) {
+    WindowSearch s = {pid, title, nullptr};
+    EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&s));
+    if (s.found) return s.found;
+  }
+  return nullptr;
+}
+
+LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kWindowTimeoutMs, &result);
+  return static_cast<LRESULT>(result);
+}
+
+std::string WindowTextOf(HWND window) {
+  char text[1024] = "";
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      kWindowTimeoutMs, nullptr);
+  return text;
+}
+
+HWND SheetPage(HWND sheet) { return reinterpret_cast<HWND>(SendWithin(sheet, PSM_GETCURRENTPAGEHWND)); }
+
 bool MakeSlowProject(Workspace& ws) {
-  ws.Write("p.qvproj",
-           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuorvaneHostProject version=\"1\">\n"
-           "  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>\n</QuorvaneHostProject>\n");
+  ws.WriteEmptyProject();
   ws.Write("src\\quick.c", "int quick;\n");
   ws.Write("src\\slow.c", "// sim: sleep 8000\nint slow;\n");
   return ws.Run({"config", "add", "Debug"}).exitCode == 0 && ws.Run({"file", "add", "src/quick.c"}).exitCode == 0 &&

@@ -2,6 +2,8 @@
 // programs (so its preferences and registry-free toolchain state are the test's own), the sample
 // project copied in, and the simulated toolkit of the shared stage.
 #pragma once
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ class Workspace {
   void Kill();
   // The output of the started process so far.
   std::string PartialOutput();
+  // Waits until the started process has printed what, or timeoutMs have passed.
+  bool WaitForOutput(const std::string& what, DWORD timeoutMs = 60000);
   // The id of the started process, 0 when none runs.
   unsigned long ProcessId() const;
 
@@ -58,6 +62,12 @@ class Workspace {
   // Moves a file's last-write time forward, so that the build sees it as changed.
   void Touch(const std::string& relative, int secondsAhead = 5) const;
   bool Exists(const std::string& relative) const;
+  // Writes p.qvproj: a project without configurations or files.
+  void WriteEmptyProject() const;
+
+  // Presses a button of the started process's sheet and waits for the process to end; a process
+  // that stays fails the test with "qvhost did not end after " + what, and is then ended.
+  QvhostResult CloseSheet(HWND sheet, int button, const std::string& what);
 
  private:
   TempDir dir_;
@@ -73,6 +83,17 @@ bool MakeSlowProject(Workspace& ws);
 
 // The ids of the simulated tools that are running and were started by the process parentId.
 std::vector<unsigned long> ToolsStartedBy(unsigned long parentId);
+
+// How long the helpers below wait for qvhost's windows.
+const DWORD kWindowTimeoutMs = 30000;
+// A visible top-level window of process pid with that title, or null after the timeout.
+HWND WaitProcessWindow(unsigned long pid, const std::string& title);
+// Sends a message to a window of another process; 0 when it does not answer in time.
+LRESULT SendWithin(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// A window's text, asked for across processes.
+std::string WindowTextOf(HWND window);
+// The sheet's current page.
+HWND SheetPage(HWND sheet);
 
 // Lines of text that contain what.
 int CountLines(const std::string& text, const std::string& what);

@@ -12,46 +12,14 @@
 
 namespace {
 
-const DWORD kTimeoutMs = 30000;
 const std::string kTitle = ConfigurationSheetTitle();
 const int kChooserList = 100;
 const int kStm32f103 = 0;  // the device library's first device
 
-struct Search {
-  DWORD pid;
-  HWND found;
-};
-
-BOOL CALLBACK MatchSheet(HWND w, LPARAM l) {
-  Search* s = reinterpret_cast<Search*>(l);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  char text[256] = "";
-  GetWindowTextA(w, text, sizeof text);
-  if (pid != s->pid || !IsWindowVisible(w) || std::string(text) != kTitle) return TRUE;
-  s->found = w;
-  return FALSE;
-}
-
-LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-  DWORD_PTR result = 0;
-  SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeoutMs, &result);
-  return static_cast<LRESULT>(result);
-}
-
-std::string TextOf(HWND window) {
-  char text[256] = "";
-  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, kTimeoutMs,
-                      nullptr);
-  return text;
-}
-
 class SettingsDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ws.Write("p.qvproj",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QuorvaneHostProject version=\"1\">\n"
-             "  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>\n</QuorvaneHostProject>\n");
+    ws.WriteEmptyProject();
     ASSERT_EQ(ws.Run({"config", "add", "Debug"}).exitCode, 0);
     ASSERT_EQ(ws.Run({"device", "LPC2148", "--core", "ARM7TDMI-S"}).exitCode, 0);
   }
@@ -60,41 +28,26 @@ class SettingsDeviceTest : public ::testing::Test {
   // with button; returns the general page's core after the visit.
   std::string ChooseAndClose(int button) {
     ws.Start({"settings"});
-    Search s = {ws.ProcessId(), nullptr};
-    for (DWORD start = GetTickCount(); !s.found && GetTickCount() - start < kTimeoutMs; Sleep(50))
-      EnumWindows(MatchSheet, reinterpret_cast<LPARAM>(&s));
-    if (!s.found) {
+    HWND sheet = WaitProcessWindow(ws.ProcessId(), kTitle);
+    if (!sheet) {
       ADD_FAILURE() << "no sheet; output: " << ws.PartialOutput();
       return "";
     }
-    HWND sheet = s.found;
-    SendTo(sheet, PSM_SETCURSEL, 0);
-    HWND page = reinterpret_cast<HWND>(SendTo(sheet, PSM_GETCURRENTPAGEHWND));
+    SendWithin(sheet, PSM_SETCURSEL, 0);
+    HWND page = SheetPage(sheet);
     HWND chooser = page ? GetWindow(page, GW_CHILD) : nullptr;
     HWND list = chooser ? GetDlgItem(chooser, kChooserList) : nullptr;
     std::string core;
     if (!list) {
       ADD_FAILURE() << "the device page shows no chooser";
     } else {
-      SendTo(list, LB_SETCURSEL, kStm32f103);
-      SendTo(chooser, WM_COMMAND, MAKEWPARAM(kChooserList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-      SendTo(sheet, PSM_SETCURSEL, 1);
-      HWND general = reinterpret_cast<HWND>(SendTo(sheet, PSM_GETCURRENTPAGEHWND));
-      core = general ? TextOf(GetDlgItem(general, IDC_GEN_CORE)) : "";
+      SendWithin(list, LB_SETCURSEL, kStm32f103);
+      SendWithin(chooser, WM_COMMAND, MAKEWPARAM(kChooserList, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+      SendWithin(sheet, PSM_SETCURSEL, 1);
+      HWND general = SheetPage(sheet);
+      core = general ? WindowTextOf(GetDlgItem(general, IDC_GEN_CORE)) : "";
     }
-    PostMessageA(sheet, PSM_PRESSBUTTON, button, 0);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, ws.ProcessId());
-    bool ended = false;
-    for (DWORD start = GetTickCount(); process && !ended && GetTickCount() - start < kTimeoutMs;) {
-      PostMessageA(sheet, WM_NULL, 0, 0);  // the modal loop leaves when its GetMessage returns
-      ended = WaitForSingleObject(process, 100) == WAIT_OBJECT_0;
-    }
-    if (process) CloseHandle(process);
-    if (!ended) {
-      ADD_FAILURE() << "qvhost did not end after the sheet's button " << button;
-      ws.Kill();
-    }
-    result = ws.Wait();
+    result = ws.CloseSheet(sheet, button, "the sheet's button " + std::to_string(button));
     return core;
   }
 

@@ -11,37 +11,44 @@
 #include "support/MessageBoxResponder.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
+#include "support/Text.h"
 
 namespace {
 
-const int kOkButton = 2003;  // the middle button of an OK box
 // The corrupt-file message in the language of the build; the wrong-extension one is Chinese in both.
 const char* const kCorrupt = Localized("工程文件错误", "project file is corrupt");
 
 std::string Fixture(const char* name) { return ReadFileText(std::string(OSTREVIN_IMPORT_FIXTURES) + name); }
 
 // The text with the first occurrence of from replaced; the test fails when from is absent.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+  EXPECT_NE(text.find(from), std::string::npos) << from;
+  return ReplaceFirst(text, from, to);
 }
 
-// The subtree as lines of tag and attributes, indented by depth.
-void Dump(const CXmlElement* e, int depth, std::string& out) {
-  out += std::string(size_t(depth) * 2, ' ') + e->Tag() + " " + AttributeText(e) + "\n";
-  for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) Dump(c, depth + 1, out);
-}
-std::string Dump(const CXmlElement* e) {
-  std::string out;
-  if (e) Dump(e, 0, out);
-  return out;
-}
 std::string ChildTags(const CXmlElement* e) {
   std::string out;
   for (const CXmlElement* c = e ? e->firstChild : nullptr; c; c = c->nextSibling) out += std::string(c->Tag()) + ",";
   return out;
+}
+
+// Another host beside the fixture's, with an empty project root, initialized on projectFile in folder.
+void StartHost(RecordingHost& other, const TempDir& folder, const std::string& projectFile = "host.qvproj") {
+  ASSERT_TRUE(other.loaded());
+  other.root = new CXmlElement("QuorvaneProject");
+  ASSERT_EQ(other.Initialize(folder / projectFile), 1);
+}
+
+struct Imported {
+  const char* result;
+  std::vector<MessageBoxSeen> seen;  // the message boxes, each answered with OK
+};
+
+// Imports path into target's root; answers a message box if one appears (waiting up to waitMs for it).
+Imported ImportInto(RecordingHost& target, const std::string& path, DWORD waitMs) {
+  MessageBoxResponder responder(kMessageBoxOk, waitMs);
+  const char* result = target.plugin->ImportProject(target.root, path.c_str());
+  return {result, responder.Wait()};
 }
 
 struct Outcome {
@@ -59,10 +66,8 @@ class ImportTest : public ::testing::Test {
 
   // Imports path; answers a message box if one appears (waiting up to waitMs for it).
   Outcome Import(const std::string& path, DWORD waitMs = 20000) {
-    MessageBoxResponder responder(kOkButton, waitMs);
-    const char* result = host.plugin->ImportProject(host.root, path.c_str());
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
-    return {result, seen.empty() ? std::string() : seen.front().text};
+    Imported imported = ImportInto(host, path, waitMs);
+    return {imported.result, imported.seen.empty() ? std::string() : imported.seen.front().text};
   }
 
   CXmlElement* Configuration(const char* name) {
@@ -166,7 +171,7 @@ TEST_F(ImportTest, GroupsAndFilesBecomeFiltersAndFilesWithTheirSectionsAndExclus
       "  File Name=;RelativePath=;FileType=7;LocalConfigure=0;\n"  // under $TOOLKIT_DIR$, not there
       "  File Name=..\\shared\\util.cpp;RelativePath=..\\shared\\util.cpp;FileType=3;Output=util.o;"
       "LocalConfigure=0;\n";
-  EXPECT_EQ(Dump(host.root->FirstChild("Files")), expected);
+  EXPECT_EQ(SubtreeText(host.root->FirstChild("Files")), expected);
 }
 
 TEST_F(ImportTest, LocalConfigureMarksFollowTheActiveConfiguration) {
@@ -229,16 +234,14 @@ TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.label);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
     std::string path = c.text.empty() ? folder / c.file : folder.Write(c.file, c.text);
     std::string refused = c.refusedTag ? c.refusedTag : "";
     other.failAdd = [&](CXmlElement*, const char* tag) { return tag && refused == tag; };
-    MessageBoxResponder responder(kOkButton, *c.message ? 20000 : 1000);
-    const char* result = other.plugin->ImportProject(other.root, path.c_str());
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, *c.message ? 20000 : 1000);
+    const char* result = imported.result;
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(seen.empty() ? std::string() : seen.front().text, c.message);
     EXPECT_EQ(seen.size(), *c.message ? 1u : 0u);
@@ -291,14 +294,12 @@ TEST_F(ImportTest, AConfigurationNameThatIsNoFolderNameIsRefusedBeforeAnythingIs
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.label);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "proj\\host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder, "proj\\host.qvproj"));
     std::string path = folder.Write("proj\\p.ewp", Replaced(good, c.from, c.to));
-    MessageBoxResponder responder(kOkButton, 20000);
-    EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, 20000);
+    EXPECT_EQ(imported.result, nullptr);
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen.front().text, kCorrupt);
     EXPECT_EQ(other.output, path + ": " + c.line);
@@ -332,18 +333,14 @@ TEST_F(ImportTest, AFailedImportRemovesTheFoldersItCreatedAndNothingElse) {
 
   // A created folder that holds something by the time the import fails stays too.
   RecordingHost other;
-  ASSERT_TRUE(other.loaded());
-  other.root = new CXmlElement("QuorvaneProject");
   TempDir folder;
-  ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+  ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
   path = folder.Write("project.ewp", text);
   other.failAdd = [&](CXmlElement*, const char* tag) {
     if (tag && std::string(tag) == "Files") folder.Write("Release\\kept.txt", "x");
     return false;
   };
-  MessageBoxResponder responder(kOkButton, 1000);
-  EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
-  responder.Wait();
+  EXPECT_EQ(ImportInto(other, path, 1000).result, nullptr);
   EXPECT_EQ(Folders(folder.path()), "Release,");
   EXPECT_EQ(ReadFileText(folder / "Release\\kept.txt"), "x");
 }
@@ -373,14 +370,12 @@ TEST_F(ImportTest, ARefusedFileSaysWhatTheReaderFoundAndWhere) {
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.label);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
     std::string path = c.text.empty() ? folder / "p.ewp" : folder.Write("p.ewp", c.text);
-    MessageBoxResponder responder(kOkButton, 20000);
-    EXPECT_EQ(other.plugin->ImportProject(other.root, path.c_str()), nullptr);
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, 20000);
+    EXPECT_EQ(imported.result, nullptr);
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen.front().text, kCorrupt);
     EXPECT_EQ(other.output, path + ": " + c.line);
@@ -421,16 +416,14 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
   for (const auto& c : cases) {
     SCOPED_TRACE(c.groups);
     RecordingHost other;
-    ASSERT_TRUE(other.loaded());
-    other.root = new CXmlElement("QuorvaneProject");
     TempDir folder;
-    ASSERT_EQ(other.Initialize(folder / "host.qvproj"), 1);
+    ASSERT_NO_FATAL_FAILURE(StartHost(other, folder));
     other.plugin->SetActiveConfiguration(other.root, "Debug");
     std::string path = folder.Write("deep.ewp", DeepProject(c.groups));
     other.ClearCalls();
-    MessageBoxResponder responder(kOkButton, c.accepted ? 1000 : 20000);
-    const char* result = other.plugin->ImportProject(other.root, path.c_str());
-    const std::vector<MessageBoxSeen>& seen = responder.Wait();
+    Imported imported = ImportInto(other, path, c.accepted ? 1000 : 20000);
+    const char* result = imported.result;
+    const std::vector<MessageBoxSeen>& seen = imported.seen;
     if (c.accepted) {
       EXPECT_NE(result, nullptr);
       EXPECT_TRUE(seen.empty());

@@ -8,6 +8,9 @@
 #include <thread>
 #include <vector>
 
+// The box's middle button (control 2003): the only button, OK, of a box with an OK button alone.
+constexpr int kMessageBoxOk = 2003;
+
 struct ChildWindowInfo {
   bool exists = false;
   bool visible = false;

@@ -19,6 +19,17 @@ std::string AttributeText(const CXmlElement* e) {
   return s;
 }
 
+static void AppendSubtree(const CXmlElement* e, int depth, std::string& out) {
+  out += std::string(size_t(depth) * 2, ' ') + e->Tag() + " " + AttributeText(e) + "\n";
+  for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) AppendSubtree(c, depth + 1, out);
+}
+
+std::string SubtreeText(const CXmlElement* e) {
+  std::string out;
+  if (e) AppendSubtree(e, 0, out);
+  return out;
+}
+
 static void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) {
   RecordingHost* h = RecordingHost::current;
   HostCall c;

@@ -55,3 +55,5 @@ class RecordingHost {
 
 // The attributes of an element as "name=value;" pairs in order, for whole-text comparisons.
 std::string AttributeText(const CXmlElement* e);
+// The subtree below e as lines of tag and attributes, indented two spaces a level; "" for null.
+std::string SubtreeText(const CXmlElement* e);

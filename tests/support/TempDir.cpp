@@ -34,6 +34,11 @@ std::string TempDir::Write(const std::string& name, const std::string& text) con
   return full;
 }
 
+bool FolderExists(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 std::string ReadFileText(const std::string& path) {
   std::string text;
   FILE* f = fopen(path.c_str(), "rb");

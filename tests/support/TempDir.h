@@ -16,4 +16,6 @@ class TempDir {
 };
 
 std::string ReadFileText(const std::string& path);
+// Whether path names an existing folder.
+bool FolderExists(const std::string& path);
 void RemoveTree(const std::string& path);

@@ -23,8 +23,8 @@ TEST_F(SheetTest, AsmErrorLimitIsNormalisedAsTypedAndCommitted) {
   CXmlElement* section = config->FirstChild("IAR_AsmParam");
   section->SetAttribute("MaxError", "-E25");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigAsmTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kAsmTab);
     HWND box = d.NeedCaption(p, str(90)), edit = d.NeedId(p, kLimitEdit);
     d.Expect(GetWindow(box, GW_HWNDNEXT) == edit, "the edit follows its box");
     d.Expect(d.Check(box) == 1 && IsWindowEnabled(edit) && d.Text(edit) == "25", "the limit of the section");
@@ -38,7 +38,7 @@ TEST_F(SheetTest, AsmErrorLimitIsNormalisedAsTypedAndCommitted) {
       d.SetEditText(edit, c.typed);
       d.Expect(d.Text(edit) == c.shown, std::string(c.typed) + " shows " + d.Text(edit));
       std::string preview = d.Text(d.NeedLabel(p, str(96)));
-      d.Expect(*c.option ? Has(preview, c.option) : !Has(preview, "-E"), std::string(c.typed) + ": " + preview);
+      d.Expect(*c.option ? Contains(preview, c.option) : !Contains(preview, "-E"), std::string(c.typed) + ": " + preview);
     }
     d.SetEditText(edit, "30");
     d.PressButton(sheet, kSheetOk);
@@ -54,13 +54,13 @@ TEST_F(SheetTest, AsmClearingTheErrorLimitShowsTheDefaultNumber) {
   CXmlElement* section = config->FirstChild("IAR_AsmParam");
   section->SetAttribute("MaxError", "-E25");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigAsmTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kAsmTab);
     HWND box = d.NeedCaption(p, str(90)), edit = d.NeedId(p, kLimitEdit);
     d.Expect(ButtonType(box) == BS_AUTOCHECKBOX, "two states at configuration level");
     d.Click(box);
     d.Expect(d.Check(box) == 0 && !IsWindowEnabled(edit) && d.Text(edit) == "100", "limit off shows 100");
-    d.Expect(!Has(d.Text(d.NeedLabel(p, str(96))), "-E"), "no limit in the preview");
+    d.Expect(!Contains(d.Text(d.NeedLabel(p, str(96))), "-E"), "no limit in the preview");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -72,7 +72,7 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
   config->FirstChild("IAR_AsmParam")->SetAttribute("MaxError", "-E25");
   CXmlElement* file = AddFile(host.Files(), "start.s");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(FileTitle());
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND p = OpenTab(d, sheet, 1);
     for (unsigned caption : kBoxCaptions) {
       HWND box = d.NeedCaption(p, str(caption));
@@ -83,9 +83,9 @@ TEST_F(SheetTest, AsmPageOfANewAssemblerFileInheritsUntilAnOptionIsSet) {
     d.Expect(d.Send(quote, CB_GETCOUNT) == 5 && d.Text(quote) == InheritText(), "the quote inherits");
     HWND edit = d.NeedId(p, kLimitEdit);
     d.Expect(!IsWindowEnabled(edit) && d.Text(edit) == "100", "the limit inherits");
-    d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-E25")"), "the configuration's limit in the preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(p, str(96))), R"( "-E25")"), "the configuration's limit in the preview");
     d.Click(d.NeedCaption(p, str(84)));  // case sensitive: indeterminate -> clear
-    d.Expect(Has(d.Text(d.NeedLabel(p, str(96))), R"( "-s-")"), "the file's own case option");
+    d.Expect(Contains(d.Text(d.NeedLabel(p, str(96))), R"( "-s-")"), "the file's own case option");
     d.SelectCombo(quote, 1);              // "[  ]"
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -108,11 +108,11 @@ TEST_F(SheetTest, AsmDefaultMakesAFileInheritAgainAndDropsItsOverride) {
   AddNode(file, "IAR_AsmParam", {{"Name", "Debug"}, {"state_3", "000000"}, {"MaxError", "-E9"}, {"Warning", "-w-"}});
   file->SetAttribute("LocalConfigure", "1");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(FileTitle());
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND p = OpenTab(d, sheet, 1);
     d.Expect(d.Check(d.NeedCaption(p, str(90))) == 1 && d.Text(d.NeedId(p, kLimitEdit)) == "9", "own limit");
     d.Expect(d.Check(d.NeedCaption(p, str(89))) == 2, "padded flag: warnings inherit");
-    d.Click(d.NeedId(sheet, kDefaultButton));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     for (unsigned caption : kBoxCaptions) d.Expect(d.Check(d.NeedCaption(p, str(caption))) == 2, str(caption));
     d.Expect(d.Text(d.NeedLabel(p, str(87))) == InheritText(), "the quote inherits");
     d.PressButton(sheet, kSheetOk);
@@ -136,8 +136,8 @@ TEST_F(SheetTest, AsmIncludePathsFromTheListDialogOnOkOnly) {
     section->SetAttribute("Dir", "$PROJ_DIR$a;$PROJ_DIR$b");
     std::string shown;
     int result = Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(ConfigurationTitle());
-      HWND p = OpenTab(d, sheet, kConfigAsmTab);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
+      HWND p = OpenTab(d, sheet, kAsmTab);
       HWND path = d.NeedLabel(p, str(95));
       d.Expect(GetWindow(path, GW_HWNDNEXT) == d.NeedId(p, kDirBrowse), "\"...\" after the path");
       d.Click(d.NeedId(p, kDirBrowse));

@@ -23,8 +23,8 @@ const int kDirBrowse = 1032;
 
 TEST_F(SheetTest, CCppPageShowsTheConfigurationsDefaults) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigCCppTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kCCppTab);
     struct {
       unsigned label, item;
       int count;
@@ -47,9 +47,9 @@ TEST_F(SheetTest, CCppPageShowsTheConfigurationsDefaults) {
     d.Expect(GetWindow(d.NeedLabel(p, str(50)), GW_HWNDNEXT) == d.NeedId(p, kDirBrowse), "\"...\" after the path");
     d.Expect(!IsWindowEnabled(d.NeedLabel(p, str(49))), "Undefine is disabled");
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, kLowSwitches), "the preview has the switches of -On: " + preview);
-    d.Expect(Has(preview, R"( "--debug")") && Has(preview, R"( "--ec++" "-e")") &&
-                 Has(preview, R"( "--interwork" "--cpu_mode" "thumb" "-On")"),
+    d.Expect(Contains(preview, kLowSwitches), "the preview has the switches of -On: " + preview);
+    d.Expect(Contains(preview, R"( "--debug")") && Contains(preview, R"( "--ec++" "-e")") &&
+                 Contains(preview, R"( "--interwork" "--cpu_mode" "thumb" "-On")"),
              "preview: " + preview);
     d.PressButton(sheet, kSheetCancel);
     d.WaitGone(sheet);
@@ -61,7 +61,7 @@ TEST_F(SheetTest, CCppPageOfANewFileInheritsUntilAnOptionIsSet) {
   config->FirstChild("IAR_CParam")->SetAttribute("Optimization", "-Ohz");
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(FileTitle());
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND p = OpenTab(d, sheet, 1);
     for (unsigned caption : kBoxCaptions) {
       HWND box = d.NeedCaption(p, str(caption));
@@ -72,10 +72,10 @@ TEST_F(SheetTest, CCppPageOfANewFileInheritsUntilAnOptionIsSet) {
     d.Click(d.NeedCaption(p, str(57)));  // indeterminate -> clear
     d.Click(d.NeedCaption(p, str(63)));
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, R"( "-Ohz")"), "the configuration's level: " + preview);
+    d.Expect(Contains(preview, R"( "-Ohz")"), "the configuration's level: " + preview);
     d.SelectCombo(d.NeedLabel(p, str(69)), 4);  // High(Speed)
     preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, R"( "-Ohs")") && !Has(preview, "-Ohz"), "the file's own level: " + preview);
+    d.Expect(Contains(preview, R"( "-Ohs")") && !Contains(preview, "-Ohz"), "the file's own level: " + preview);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -105,7 +105,7 @@ TEST_F(SheetTest, CCppPageInheritItemAndIndeterminateBoxesStoreTheDefaults) {
   own->SetAttribute("Interwork", "");
   file->SetAttribute("LocalConfigure", "1");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(FileTitle());
+    HWND sheet = d.WaitWindow(kFileTitle);
     HWND p = OpenTab(d, sheet, 1);
     HWND level = d.NeedLabel(p, str(69));
     d.Expect(d.Text(level) == str(76), "own level High(Speed): " + d.Text(level));
@@ -135,11 +135,11 @@ TEST_F(SheetTest, CCppPageDefaultMakesAGroupInheritEverythingAgain) {
                                 {"Define", "FAST"}});
   group->SetAttribute("LocalConfigure", "1");
   int result = Edit(group, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(GroupTitle());
+    HWND sheet = d.WaitWindow(kGroupTitle);
     HWND p = OpenTab(d, sheet, 1);
     d.Expect(d.Text(d.NeedLabel(p, str(69))) == str(76), "own level");
     d.Expect(d.Text(d.NeedLabel(p, str(48))) == "FAST", "own symbol");
-    d.Click(d.NeedId(sheet, kDefaultButton));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     for (unsigned caption : kBoxCaptions) d.Expect(d.Check(d.NeedCaption(p, str(caption))) == 2, str(caption));
     for (unsigned label : kComboLabels) d.Expect(d.Text(d.NeedLabel(p, str(label))) == InheritText(), str(label));
     d.Expect(d.Text(d.NeedLabel(p, str(48))).empty(), "symbol cleared");
@@ -162,8 +162,8 @@ TEST_F(SheetTest, CCppIncludePathsTypedInPlaceReachTheConfiguration) {
   std::vector<std::string> rows;
   std::string shown;
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigCCppTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kCCppTab);
     d.Click(d.NeedId(p, kDirBrowse));
     ListDialog list = WaitListDialog(d);
     d.Expect(d.Send(list.list, LB_GETCOUNT) == 2, "one directory and the placeholder row");
@@ -179,7 +179,7 @@ TEST_F(SheetTest, CCppIncludePathsTypedInPlaceReachTheConfiguration) {
     shown = d.Text(d.NeedLabel(p, str(50)));
     // The builder passes the directories that exist.
     std::string preview = d.Text(d.NeedLabel(p, str(51)));
-    d.Expect(Has(preview, "\"-I" + chosen + "\"\\"), "the preview has the chosen directory: " + preview);
+    d.Expect(Contains(preview, "\"-I" + chosen + "\"\\"), "the preview has the chosen directory: " + preview);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
@@ -196,8 +196,8 @@ TEST_F(SheetTest, CCppListDialogCancelledStillStoresTheMacroForm) {
   CXmlElement* section = config->FirstChild("IAR_CParam");
   section->SetAttribute("Dir", (dir / "inc").c_str());
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(ConfigurationTitle());
-    HWND p = OpenTab(d, sheet, kConfigCCppTab);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    HWND p = OpenTab(d, sheet, kCCppTab);
     d.Click(d.NeedId(p, kDirBrowse));
     ListDialog list = WaitListDialog(d);
     d.Send(list.list, LB_SETCURSEL, 0);

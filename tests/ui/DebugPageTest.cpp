@@ -12,13 +12,10 @@
 
 #include "SheetFixture.h"
 #include "project/Language.h"
+#include "support/DriverLists.h"
+#include "support/MessageBoxResponder.h"
 
 namespace {
-
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const int kDebugTab = 8;
-const int kOkButton = 2003;  // the message box's only button
 
 // Control ids of the page and its panels.
 const int kSimRadio = 1024, kHwRadio = 1025;
@@ -29,42 +26,15 @@ const int kMenuAdd = 0x8101, kMenuDelete = 0x8102;
 // The stand-in's options dialog.
 const int kXdiOptions = 1001, kXdiDriver = 1002, kXdiConfig = 1003;
 
-const char* const kListKeys[] = {"RDIs", "JDIs", "AGDIs"};  // by DriverType
-
-std::string ListKey(int type) {
-  return std::string("Software\\Quorvane\\Quorvane3\\Debuggers\\ArmDebugger\\TargetDlls\\") + kListKeys[type];
-}
-
-void ClearDriverLists() {
-  for (int type = 0; type < 3; ++type) RegDeleteKeyA(HKEY_CURRENT_USER, ListKey(type).c_str());
-}
-
 void RegisterDriver(int type, const std::string& name, const std::string& path) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, ListKey(type).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                 static_cast<DWORD>(path.size() + 1));
+  ASSERT_EQ(CreateDriverListKey(type, &key), ERROR_SUCCESS);
+  SetStringBytes(key, name, path + '\0');
   RegCloseKey(key);
 }
 
 // The values of a list as name=data pairs in the registry's order.
-std::string ListValues(int type) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, ListKey(type).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return "";
-  std::string text;
-  for (DWORD i = 0;; ++i) {
-    char name[300], data[600];
-    DWORD nameLength = sizeof name, dataLength = sizeof data;
-    if (RegEnumValueA(key, i, name, &nameLength, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &dataLength) !=
-        ERROR_SUCCESS)
-      break;
-    text += std::string(name) + "=" + std::string(data, strnlen(data, dataLength)) + ";";
-  }
-  RegCloseKey(key);
-  return text;
-}
+std::string ListValues(int type) { return DriverListText(ReadDriverList(type)); }
 
 std::string Groups(int count) {
   std::string text;
@@ -137,23 +107,8 @@ class DebugPageTest : public SheetTest {
     return copy;
   }
 
-  // Opens the sheet on the debug tab and runs script with the sheet and the page.
-  int EditDebug(std::function<void(UiDriver&, HWND sheet, HWND page)> script) {
-    return Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kTitle);
-      d.SelectTab(sheet, kDebugTab);
-      script(d, sheet, d.CurrentPage(sheet));
-    });
-  }
-
-  static void Close(UiDriver& d, HWND sheet, int button) {
-    d.PressButton(sheet, button);
-    d.WaitGone(sheet);
-  }
-
   std::string Value(const char* name) const {
-    const char* v = debug->Attribute(name);
-    return v ? v : "(absent)";
+    return AttributeOr(debug, name, "(absent)");
   }
 
   CXmlElement* debug = nullptr;
@@ -176,7 +131,7 @@ TEST_F(DebugPageTest, DbgTypeChoosesThePanelAndApplyWritesZeroOrOne) {
     debug->SetAttribute("sfSIM", "0,1,(),()");
     debug->SetAttribute("hwSIM", "1,1,1,()");
     debug->SetAttribute("Drv", "(),()");
-    EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+    EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
       HWND simPanel = GetParent(d.NeedId(page, kStorageList));
       HWND hwPanel = GetParent(d.NeedId(page, kDriverList));
       d.Expect(d.Check(d.NeedId(page, kHwRadio)) == (c.hardware ? 1 : 0), "hardware radio");
@@ -187,7 +142,7 @@ TEST_F(DebugPageTest, DbgTypeChoosesThePanelAndApplyWritesZeroOrOne) {
         d.Click(d.NeedId(page, c.hardware ? kSimRadio : kHwRadio));
         d.Expect((IsWindowVisible(hwPanel) != 0) == !c.hardware, "the other panel after the radio");
       }
-      Close(d, sheet, kSheetOk);
+      d.CloseSheet(sheet, kSheetOk);
     });
     EXPECT_EQ(Value("DbgType"), c.written);
   }
@@ -195,12 +150,12 @@ TEST_F(DebugPageTest, DbgTypeChoosesThePanelAndApplyWritesZeroOrOne) {
 
 TEST_F(DebugPageTest, PanelOptionsAreWrittenInTheirForms) {
   debug->SetAttribute("DbgType", "0");
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Click(d.NeedId(page, kSimRunToMain));
     d.SetEditText(d.NeedId(page, kSimScript), "C:\\x(2)\\init.ini");
     d.Click(d.NeedId(page, kHwRadio));
     d.Click(d.NeedId(page, kHwDownload));
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("sfSIM"), "1,1,(C:\\x<2>\\init.ini),()");
   EXPECT_EQ(Value("hwSIM"), "1,1,0,()");
@@ -211,7 +166,7 @@ TEST_F(DebugPageTest, PanelOptionsAreWrittenInTheirForms) {
 TEST_F(DebugPageTest, SizeCellStoresHexadecimalAndRefusesOtherText) {
   debug->SetAttribute("SfMem", "(0,0x20000000,0x00000100,c:\\Data.bin,1)");
   std::string refusal;
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kStorageList);
     d.Expect(Rows(d, list) == 1, "one region");
     d.Expect(CellText(d, list, 0, 2) == "0x100", "size shown as 0x%x");
@@ -228,9 +183,9 @@ TEST_F(DebugPageTest, SizeCellStoresHexadecimalAndRefusesOtherText) {
     NotifyList(d, list, NM_DBLCLK, 0, CellCentre(d, list, 0, 2));
     d.SetEditText(edit, "xyz");
     PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
-    refusal = d.AnswerMessageBox(kOkButton);
+    refusal = d.AnswerMessageBox(kMessageBoxOk);
     d.WaitUntil([&] { return CellText(d, list, 0, 2) == "0x8000"; }, "the old value back in the cell");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(refusal, "Wrong Number Input!");
   EXPECT_EQ(Value("SfMem"), "(0,0x20000000,0x00008000,c:\\Data.bin,1)");
@@ -238,7 +193,7 @@ TEST_F(DebugPageTest, SizeCellStoresHexadecimalAndRefusesOtherText) {
 
 TEST_F(DebugPageTest, TypeAndDownloadCellsChooseFromTheirLists) {
   debug->SetAttribute("SfMem", "(0,0x00000000,0x00080000,c:\\Data.bin,1)");
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kStorageList);
     for (int column : {0, 4}) {
       NotifyList(d, list, NM_DBLCLK, 0, CellCentre(d, list, 0, column));
@@ -250,7 +205,7 @@ TEST_F(DebugPageTest, TypeAndDownloadCellsChooseFromTheirLists) {
       d.WaitUntil([&] { return !IsWindowVisible(combo); }, "the drop-down list closes");
     }
     d.Expect(CellText(d, list, 0, 0) == "RAM" && CellText(d, list, 0, 4) == "No", "cells show the choices");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("SfMem"), "(1,0x00000000,0x00080000,c:\\Data.bin,0)");
 }
@@ -258,7 +213,7 @@ TEST_F(DebugPageTest, TypeAndDownloadCellsChooseFromTheirLists) {
 TEST_F(DebugPageTest, LoadFileCellTakesTheFileChosenInTheDialog) {
   debug->SetAttribute("SfMem", "(0,0x00000000,0x00080000,c:\\Data.bin,1)");
   const std::string image = dir.Write("image.bin", "\x01");
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kStorageList);
     // Posted: the file dialog runs inside the notification.
     NMITEMACTIVATE n = {};
@@ -269,7 +224,7 @@ TEST_F(DebugPageTest, LoadFileCellTakesTheFileChosenInTheDialog) {
     PostMessageA(GetParent(list), WM_NOTIFY, kStorageList, reinterpret_cast<LPARAM>(&n));
     d.AnswerFileDialog(image);
     d.WaitUntil([&] { return CellText(d, list, 0, 3) == image; }, "the chosen file in the cell");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("SfMem"), "(0,0x00000000,0x00080000," + image + ",1)");
 }
@@ -277,7 +232,7 @@ TEST_F(DebugPageTest, LoadFileCellTakesTheFileChosenInTheDialog) {
 TEST_F(DebugPageTest, The33rdRegionIsRefusedWhileAHandWrittenMapOf40ShowsAll) {
   debug->SetAttribute("SfMem", Groups(31).c_str());
   std::string refusal;
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kStorageList);
     d.Expect(Rows(d, list) == 31, "31 regions");
     // A double-click outside the cells adds the 32nd region; ADD then refuses the 33rd.
@@ -286,27 +241,27 @@ TEST_F(DebugPageTest, The33rdRegionIsRefusedWhileAHandWrittenMapOf40ShowsAll) {
     d.Expect(CellText(d, list, 31, 1) == "0x20000000" && CellText(d, list, 31, 3) == "c:\\Data.bin",
              "the new region");
     PostMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(kMenuAdd, 0), 0);
-    refusal = d.AnswerMessageBox(kOkButton);
+    refusal = d.AnswerMessageBox(kMessageBoxOk);
     d.Expect(Rows(d, list) == 32, "still 32 regions");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(refusal, "Too much definitions of storage, please merge them!");
   EXPECT_EQ(Value("SfMem"), Groups(31) + "(0,0x20000000,0x00008000,c:\\Data.bin,1)");
 
   const std::string forty = Groups(40);
   debug->SetAttribute("SfMem", forty.c_str());
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kStorageList);
     d.Expect(Rows(d, list) == 40, "all 40 hand-written regions shown");
     d.Expect(CellText(d, list, 39, 3) == "c:\\m39.bin", "the last of them");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("SfMem"), forty);
 }
 
 TEST_F(DebugPageTest, DeleteRemovesTheSelectedRegionOnly) {
   debug->SetAttribute("SfMem", Groups(3).c_str());
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kStorageList);
     HWND panel = GetParent(list);
     d.Send(panel, WM_COMMAND, MAKEWPARAM(kMenuDelete, 0), 0);
@@ -326,7 +281,7 @@ TEST_F(DebugPageTest, DeleteRemovesTheSelectedRegionOnly) {
     key.wVKey = VK_DELETE;
     d.Send(panel, WM_NOTIFY, kStorageList, reinterpret_cast<LPARAM>(&key));
     d.Expect(Rows(d, list) == 1 && CellText(d, list, 0, 3) == "c:\\m2.bin", "the first region deleted");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   char group[64];
   snprintf(group, sizeof group, "(1,0x%08X,0x00000100,c:\\m2.bin,0)", 0x20000200);
@@ -340,15 +295,15 @@ TEST_F(DebugPageTest, BadValuesOpenThePageAndReachNothingOnCancel) {
   debug->SetAttribute("hwSIM", std::string(20000, '(').c_str());
   debug->SetAttribute("sfSIM", ("1,0,(" + std::string(5000, 'p') + "),()").c_str());
   RegisterDriver(1, "0", Driver("JdiDriver"));
-  std::string before = TreeText(host.root);
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  std::string before = SubtreeText(host.root);
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Expect(d.Send(d.NeedId(page, kDriverList), LVM_GETITEMCOUNT) == 1, "the registered driver listed");
     d.Click(d.NeedId(page, kSimRadio));
     d.Expect(Rows(d, d.NeedId(page, kStorageList)) == 3000, "every group that parses shown");
     d.Expect(d.Text(d.NeedId(page, kSimScript)) == std::string(5000, 'p'), "the long script path shown");
-    Close(d, sheet, kSheetCancel);
+    d.CloseSheet(sheet, kSheetCancel);
   });
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(DebugPageTest, DeletingTheLastDriverWritesNoDriver) {
@@ -356,7 +311,7 @@ TEST_F(DebugPageTest, DeletingTheLastDriverWritesNoDriver) {
   RegisterDriver(1, "0", jdi);
   debug->SetAttribute("DbgType", "1");
   debug->SetAttribute("Drv", ("(JDI 0),(" + jdi + ")").c_str());
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kDriverList);
     d.Expect(Rows(d, list) == 1, "one driver listed");
     d.Expect(CellText(d, list, 0, 0) == "JDI" && CellText(d, list, 0, 1) == jdi, "its type and path");
@@ -364,7 +319,7 @@ TEST_F(DebugPageTest, DeletingTheLastDriverWritesNoDriver) {
     d.Click(d.NeedId(page, kDelete));
     d.Expect(Rows(d, list) == 0, "no driver left");
     d.Expect(d.Text(d.NeedId(page, kDriverPath)).empty(), "no driver path");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("Drv"), "(),()");
   EXPECT_EQ(ListValues(1), "");
@@ -374,23 +329,23 @@ TEST_F(DebugPageTest, AddRegistersDriversAndRefusesALibraryWithoutTheEntryNames)
   const std::string plain = Driver("PlainLibrary"), failing = Driver("FailingDriver"), agdi = Driver("AgdiDriver");
   debug->SetAttribute("DbgType", "1");
   std::string refusal, failingRefusal;
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kDriverList);
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(plain);
-    refusal = d.AnswerMessageBox(kOkButton);
+    refusal = d.AnswerMessageBox(kMessageBoxOk);
     d.Expect(Rows(d, list) == 0, "nothing registered for the plain library");
     // A library whose start-up fails cannot tell its kind either.
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(failing);
-    failingRefusal = d.AnswerMessageBox(kOkButton);
+    failingRefusal = d.AnswerMessageBox(kMessageBoxOk);
     d.Expect(Rows(d, list) == 0, "nothing registered for the failing library");
     d.Click(d.NeedId(page, kAdd));
     d.AnswerFileDialog(agdi);
     d.WaitUntil([&] { return Rows(d, list) == 1; }, "the AGDI driver listed");
     d.Expect(CellText(d, list, 0, 0) == "AGDI", "listed as AGDI");
     d.Expect(d.Text(d.NeedId(page, kDriverPath)) == agdi, "and chosen");
-    Close(d, sheet, kSheetCancel);
+    d.CloseSheet(sheet, kSheetCancel);
   });
   EXPECT_EQ(refusal, "Not a valid driver dll");
   EXPECT_EQ(failingRefusal, "Not a valid driver dll");
@@ -406,7 +361,7 @@ TEST_F(DebugPageTest, ALibraryThatDoesNotLoadIsShownNotReadyAndStaysSelectable) 
   debug->SetAttribute("DbgType", "1");
   // The chosen row is found by type and number; the path written with it comes from the row.
   debug->SetAttribute("Drv", "(JDI 4),(C:\\old\\jtag.dll)");
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kDriverList);
     d.Expect(Rows(d, list) == 2, "both drivers listed");
     d.Expect(d.Text(d.NeedId(page, kDriverPath)) == failing + "\t\tis not ready! ", "not ready");
@@ -414,7 +369,7 @@ TEST_F(DebugPageTest, ALibraryThatDoesNotLoadIsShownNotReadyAndStaysSelectable) 
     d.Expect(d.Text(d.NeedId(page, kDriverPath)) == rdi, "the RDI driver loads");
     NotifyList(d, list, NM_CLICK, 1, CellCentre(d, list, 1, 1));
     d.Expect(d.Text(d.NeedId(page, kDriverPath)) == failing + "\t\tis not ready! ", "not ready again");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("Drv"), "(JDI 4),(" + failing + ")");
 }
@@ -424,7 +379,7 @@ TEST_F(DebugPageTest, SelectingADriverRowFromTheKeyboardChoosesIt) {
   RegisterDriver(0, "0", rdi);
   RegisterDriver(2, "5", agdi);
   debug->SetAttribute("DbgType", "1");
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     HWND list = d.NeedId(page, kDriverList);
     d.Expect(d.Text(d.NeedId(page, kDriverPath)) == rdi, "the first driver chosen at first");
     LVITEMA state = {};
@@ -432,7 +387,7 @@ TEST_F(DebugPageTest, SelectingADriverRowFromTheKeyboardChoosesIt) {
     state.state = LVIS_SELECTED | LVIS_FOCUSED;
     d.Send(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
     d.Expect(d.Text(d.NeedId(page, kDriverPath)) == agdi, "the selected row chosen");
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("Drv"), "(AGDI 5),(" + agdi + ")");
 }
@@ -443,7 +398,7 @@ TEST_F(DebugPageTest, ConfigXdiRoundTripsTheServerOptions) {
   debug->SetAttribute("DbgType", "1");
   debug->SetAttribute("SrvOpt", "-speed 4000");
   std::string driverShown, configShown, optionsShown;
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Click(d.NeedId(page, kConfigure));
     HWND options = d.WaitWindow("SArm options");
     driverShown = d.Text(d.NeedId(options, kXdiDriver));
@@ -452,7 +407,7 @@ TEST_F(DebugPageTest, ConfigXdiRoundTripsTheServerOptions) {
     d.SetEditText(d.NeedId(options, kXdiOptions), "-speed 1000 -reset");
     d.Click(d.NeedId(options, IDOK));
     d.WaitGone(options);
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(driverShown, jdi);
   EXPECT_EQ(configShown, "C:\\p\\demoDebug.prj");
@@ -465,15 +420,15 @@ TEST_F(DebugPageTest, ConfigXdiWithoutATerminatorIsReadBoundedAndCancelKeepsTheT
   debug->SetAttribute("DbgType", "1");
   debug->SetAttribute("SrvOpt", "old");
   SetEnvironmentVariableA("OSTREVIN_SARM_FILL", "1");
-  std::string before = TreeText(host.root);
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  std::string before = SubtreeText(host.root);
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Click(d.NeedId(page, kConfigure));
-    Close(d, sheet, kSheetCancel);
+    d.CloseSheet(sheet, kSheetCancel);
   });
-  EXPECT_EQ(TreeText(host.root), before);
-  EditDebug([&](UiDriver& d, HWND sheet, HWND page) {
+  EXPECT_EQ(SubtreeText(host.root), before);
+  EditTab(kDebugTab, [&](UiDriver& d, HWND sheet, HWND page) {
     d.Click(d.NeedId(page, kConfigure));
-    Close(d, sheet, kSheetOk);
+    d.CloseSheet(sheet, kSheetOk);
   });
   EXPECT_EQ(Value("SrvOpt"), std::string(4095, 'x'));
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 
 // Style bits of an adopted chooser.
 bool AdoptedBy(HWND chooser, HWND page) {
@@ -23,7 +21,7 @@ bool AdoptedBy(HWND chooser, HWND page) {
 
 TEST_F(DeviceSheetTest, AnotherDeviceReachesTheHostOnOkNotOnApply) {
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kDeviceTab);
     HWND page = d.CurrentPage(sheet);
     HWND list = ChooserList(page);
@@ -68,7 +66,7 @@ TEST_F(DeviceSheetTest, NoDeviceReachesTheHostWithoutAnOkForAnotherOne) {
   } cases[] = {{kLpc2148, kSheetOk}, {kSam7s256, kSheetCancel}};
   for (const auto& c : cases) {
     int result = Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kTitle);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kDeviceTab);
       HWND list = ChooserList(d.CurrentPage(sheet));
       if (!list) d.Fail("the device page shows no chooser");
@@ -87,7 +85,7 @@ TEST_F(DeviceSheetTest, NoDeviceReachesTheHostWithoutAnOkForAnotherOne) {
 // OK pressed on the device page itself: leaving it hands the core over, then the device goes.
 TEST_F(DeviceSheetTest, OkOnTheDevicePageHandsTheDeviceOver) {
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kDeviceTab);
     HWND list = ChooserList(d.CurrentPage(sheet));
     if (!list) d.Fail("the device page shows no chooser");
@@ -107,7 +105,7 @@ TEST_F(DeviceSheetTest, DevicesWithoutPropertiesOrCore) {
   DeviceRecord bare = {0x2001, "LPC2148", 0, nullptr, 0, 0, "IAR ARM"};
   UseDevice(&bare);
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND general = GeneralPage(d, sheet);
     d.Expect(d.Text(d.NeedId(general, IDC_GEN_CORE)).empty(), "no core for a device without properties");
     std::string preview = d.Text(d.NeedId(general, IDC_GEN_PREVIEW));
@@ -134,7 +132,7 @@ class DeviceSheetWithoutChooser : public DeviceSheetTest {
   // Opens the sheet, visits the empty device page, chooses the Full library and closes with OK.
   void EditWithoutChooser() {
     int result = Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kTitle);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kDeviceTab);
       HWND page = d.CurrentPage(sheet);
       d.Expect(GetWindow(page, GW_CHILD) == nullptr, "the device page is empty");

@@ -10,8 +10,7 @@
 #include "SheetFixture.h"
 #include "ui/resources/GeneralPage.h"
 
-// Tabs of the configuration sheet, and the device library's list box.
-constexpr int kDeviceTab = 0, kGeneralTab = 1, kCCppTab = 5;
+// The device library's list box.
 constexpr int kChooserList = 100;
 // The device library's list, in its order.
 enum ChooserDevice { kStm32f103, kLm3s6965, kLpc2148, kSam7s256, kStr912, kGenericArm };

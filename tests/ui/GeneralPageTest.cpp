@@ -10,8 +10,6 @@
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const char* const kFullHeader = "ARM\\INC\\DLib_Config_Full.h";
 const char* const kFullDescription =
     "Use the full configuration of the C/C++ runtime library. Full locale interface, C locale, file "
@@ -43,7 +41,7 @@ TEST_F(GeneralSheetTest, FullLibraryOpensWithItsDescriptionAndPreview) {
   SetGeneral("Fpu", "VFPv2");
   SetGeneral("Library", kFullHeader);
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
     d.Expect(page == GeneralPage(d, sheet), "the sheet opens on the general page");
     d.Expect(d.Text(d.NeedId(page, IDC_GEN_CORE)) == "ARM7TDMI-S", "core of the host's device");
@@ -72,7 +70,7 @@ TEST_F(GeneralSheetTest, FullLibraryOpensWithItsDescriptionAndPreview) {
 TEST_F(GeneralSheetTest, CustomWithoutAHeaderStoresAnEmptyLibrary) {
   SetGeneral("Library", "ARM\\INC\\DLib_Config_Normal.h");
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
     d.SelectCombo(d.NeedId(page, IDC_GEN_LIBRARY), 3);
     d.Expect(d.Text(d.NeedId(page, IDC_GEN_PATH)).empty(), "Custom starts without a header");
@@ -91,7 +89,7 @@ TEST_F(GeneralSheetTest, CustomWithoutAHeaderStoresAnEmptyLibrary) {
 
   // The next opening reads the empty header as None.
   Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Send(d.NeedId(page, IDC_GEN_LIBRARY), CB_GETCURSEL) == 0, "None");
     d.Expect(!IsWindowEnabled(d.NeedId(page, IDC_GEN_BROWSE)), "None cannot browse");
@@ -103,7 +101,7 @@ TEST_F(GeneralSheetTest, CustomWithoutAHeaderStoresAnEmptyLibrary) {
 TEST_F(GeneralSheetTest, ChosenHeaderIsStoredAsItsFullPath) {
   std::string header = dir.Write("lib\\my_cfg.h", "#define CFG 1\n");
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
     d.SelectCombo(d.NeedId(page, IDC_GEN_LIBRARY), 3);
     PostMessageA(d.NeedId(page, IDC_GEN_BROWSE), BM_CLICK, 0, 0);
@@ -123,9 +121,9 @@ TEST_F(GeneralSheetTest, ChosenHeaderIsStoredAsItsFullPath) {
 TEST_F(GeneralSheetTest, EndianAndFpuOfOtherTextsStayUntilChanged) {
   SetGeneral("EndianMode", "");
   SetGeneral("Fpu", "vfpv2");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Check(d.NeedId(page, IDC_GEN_BIG)) == 1 && d.Check(d.NeedId(page, IDC_GEN_LITTLE)) == 0,
              "an empty endian mode shows big");
@@ -134,10 +132,10 @@ TEST_F(GeneralSheetTest, EndianAndFpuOfOtherTextsStayUntilChanged) {
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 
   result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     HWND page = d.CurrentPage(sheet);
     d.Click(d.NeedId(page, IDC_GEN_BIG));
     d.SelectCombo(d.NeedId(page, IDC_GEN_FPU), 1);

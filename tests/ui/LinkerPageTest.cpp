@@ -9,18 +9,17 @@
 
 #include "SheetFixture.h"
 #include "project/HostEditorMessage.h"
+#include "support/MessageBoxResponder.h"
+#include "support/Text.h"
 #include "toolchain/Captions.h"
 #include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
 #include "ui/resources/DirListDlg.h"
 #include "ui/resources/LinkerPage.h"
+#include "ui/support/ListDialogDriving.h"
 
 namespace {
 
-// The title in the language the library was built for.
-const std::string kConfigurationTitle = std::string(str(0)) + " \"Debug\"";
-const int kLinkerTab = 7;
-const int kDefaultButton = 0x3030;
 const char* const kEditCaption = "编辑…";
 
 // The host's main window: records the files the plug-in asks it to open.
@@ -66,18 +65,14 @@ class LinkerSheet : public SheetTest {
 
   // Opens the project's sheet on the linker page, runs script on the page, then presses finish.
   int EditLinker(const std::function<void(UiDriver&, HWND sheet, HWND page)>& script, int finish = kSheetOk) {
-    return Edit(host.root, [&](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kConfigurationTitle);
-      d.SelectTab(sheet, kLinkerTab);
-      script(d, sheet, d.CurrentPage(sheet));
-      d.PressButton(sheet, finish);
-      d.WaitGone(sheet);
+    return EditTab(kLinkerTab, [&](UiDriver& d, HWND sheet, HWND page) {
+      script(d, sheet, page);
+      d.CloseSheet(sheet, finish);
     });
   }
 
   std::string Attr(const char* name) const {
-    const char* value = linker->Attribute(name);
-    return value ? value : "(missing)";
+    return AttributeOr(linker, name, "(missing)");
   }
 
   void ExpectNoMarks() const {
@@ -88,22 +83,6 @@ class LinkerSheet : public SheetTest {
   HostEditorWindow editor;
   CXmlElement* linker = nullptr;
 };
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The list dialog's rows before its placeholder row ("--- Last Item"), which ends the list.
-std::vector<std::string> Rows(UiDriver& d, HWND list) {
-  std::vector<std::string> rows;
-  int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
-  d.Expect(count > 0 && static_cast<uint32_t>(d.Send(list, LB_GETITEMDATA, count - 1)) == kPlaceholderValue,
-           "the placeholder row ends the list");
-  for (int i = 0; i + 1 < count; ++i) {
-    char text[MAX_PATH] = "";
-    if (d.Send(list, LB_GETTEXTLEN, i) < MAX_PATH) d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-    rows.push_back(text);
-  }
-  return rows;
-}
 
 // The keyboard focus of the thread that owns window.
 HWND FocusOf(HWND window) {
@@ -122,7 +101,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
     d.SetEditText(d.NeedLabel(page, str(105)), ".text");
     d.SetEditText(d.NeedLabel(page, str(106)), "4");
     std::string preview = d.Text(d.NeedLabel(page, str(114)));
-    d.Expect(Has(preview, "\"--image_input=" + image + ",,.text,4\""), "the preview names the file: " + preview);
+    d.Expect(Contains(preview, "\"--image_input=" + image + ",,.text,4\""), "the preview names the file: " + preview);
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Image"), "--image_input=$PROJ_DIR$data.bin,,.text,4");
@@ -138,7 +117,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
     d.Expect(d.Text(d.NeedLabel(page, str(106))) == "4", "alignment field");
     d.SetEditText(file, "");
     d.SetEditText(d.NeedLabel(page, str(104)), "other");
-    d.Expect(!Has(d.Text(d.NeedLabel(page, str(114))), "--image_input"), "no image in the preview");
+    d.Expect(!Contains(d.Text(d.NeedLabel(page, str(114))), "--image_input"), "no image in the preview");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Image"), "");
@@ -146,19 +125,19 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
 
 TEST_F(LinkerSheet, EditOnAMissingConfigurationFileSaysSoAndOpensNothing) {
   linker->SetAttribute("Config", "$PROJ_DIR$missing.icf");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   std::string message;
   int result = EditLinker(
       [&](UiDriver& d, HWND, HWND page) {
         d.Expect(d.Text(d.NeedLabel(page, str(100))) == "$PROJ_DIR$missing.icf", "configuration file field");
         d.Click(d.NeedCaption(page, kEditCaption));
-        message = d.AnswerMessageBox(2003);
+        message = d.AnswerMessageBox(kMessageBoxOk);
       },
       kSheetCancel);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(message, "icf 文件不存在，请重新选择");
   EXPECT_TRUE(editor.opened.empty());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(LinkerSheet, EditSendsTheConfigurationFileToTheHostWindow) {
@@ -189,7 +168,7 @@ TEST_F(LinkerSheet, ConfigurationFileChosenInTheFileDialog) {
     d.AnswerFileDialog(board);
     HWND field = d.NeedLabel(page, str(100));
     d.WaitUntil([&] { return d.Text(field) == "$PROJ_DIR$board.icf"; }, "the chosen file in the macro form");
-    d.Expect(Has(d.Text(d.NeedLabel(page, str(114))), "\"--config\" \"" + board + "\""), "preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"--config\" \"" + board + "\""), "preview");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Config"), "$PROJ_DIR$board.icf");
@@ -254,7 +233,7 @@ TEST_F(LinkerSheet, ExtraLibraryListRoundTrip) {
     d.Click(d.NeedId(dialog, IDOK));
     d.WaitGone(dialog);
     d.Expect(d.Text(field) == "C:\\l\\a.a;C:\\l\\b.a;C:\\l\\c.a", "the new list in the field: " + d.Text(field));
-    d.Expect(Has(d.Text(d.NeedLabel(page, str(114))), "\"C:\\l\\c.a\""), "the new library in the preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"C:\\l\\c.a\""), "the new library in the preview");
   });
   EXPECT_EQ(rows, (std::vector<std::string>{"C:\\l\\a.a", "C:\\l\\b.a"}));
   EXPECT_EQ(result, 1);
@@ -272,11 +251,11 @@ TEST_F(LinkerSheet, DefaultRestoresTheDefaultRecord) {
   int result = EditLinker([&](UiDriver& d, HWND sheet, HWND page) {
     HWND entry = d.NeedId(page, IDC_LINK_ENTRY);
     d.Expect(!IsWindowEnabled(entry), "an empty entry opens disabled");
-    d.PressButton(sheet, kDefaultButton);
+    d.PressButton(sheet, kSheetDefault);
     d.Expect(d.Send(d.NeedId(page, IDC_LINK_ENTRY_KIND), CB_GETCURSEL) == 0, "entry symbol chosen");
     d.Expect(IsWindowEnabled(entry) && d.Text(entry) == "__iar_program_start", "the default entry");
     std::string config = d.Text(d.NeedLabel(page, str(100)));
-    d.Expect(Has(config, "\\CONFIG\\generic.icf"), "the default configuration file: " + config);
+    d.Expect(Contains(config, "\\CONFIG\\generic.icf"), "the default configuration file: " + config);
     const struct {
       int id;
       int checked;
@@ -297,7 +276,7 @@ TEST_F(LinkerSheet, DefaultRestoresTheDefaultRecord) {
 TEST_F(LinkerSheet, AnEntryOnlyChangeUpdatesTheConfigurationWithoutMarks) {
   int result = EditLinker([&](UiDriver& d, HWND, HWND page) {
     d.SetEditText(d.NeedId(page, IDC_LINK_ENTRY), "Reset_Handler");
-    d.Expect(Has(d.Text(d.NeedLabel(page, str(114))), "\"--entry\" \"Reset_Handler\""), "preview");
+    d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"--entry\" \"Reset_Handler\""), "preview");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Entry"), "Reset_Handler");
@@ -314,7 +293,7 @@ TEST_F(LinkerSheet, EntryComboTurnsTheEntryOffAndBack) {
     HWND preview = d.NeedLabel(page, str(114));
     d.SelectCombo(kind, 1);
     d.Expect(!IsWindowEnabled(entry) && d.Text(entry).empty(), "the entry edit off and empty");
-    d.Expect(!Has(d.Text(preview), "--entry"), "no entry in the preview");
+    d.Expect(!Contains(d.Text(preview), "--entry"), "no entry in the preview");
     d.SelectCombo(kind, 0);
     d.Expect(IsWindowEnabled(entry) && d.Text(entry) == "__iar_program_start", "the entry back");
     d.SelectCombo(kind, 1);
@@ -341,7 +320,7 @@ TEST_F(LinkerSheet, HandWrittenAttributesOpenAndStayUnlessApplied) {
                                    {"ExtraLibrary", ";;;"}};
   for (const auto& v : values) linker->SetAttribute(v[0], v[1]);
   linker->SetAttribute("Extra", "kept");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   for (int finish : {kSheetOk, kSheetCancel}) {
     int result = EditLinker(
         [&](UiDriver& d, HWND, HWND page) {
@@ -355,7 +334,7 @@ TEST_F(LinkerSheet, HandWrittenAttributesOpenAndStayUnlessApplied) {
         finish);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 

@@ -12,29 +12,9 @@
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const int kOutputTab = 2, kListTab = 3;
-
-BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(w, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr)) {
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 // Whether the folder chooser is open and shows text, e.g. its selected folder as its status.
-bool ChooserShows(const std::string& text) {
-  HWND chooser = nullptr;
-  EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&chooser));
-  if (!chooser) return false;
-  for (HWND c = GetWindow(chooser, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-    if (UiDriver::Text(c) == text) return true;
-  return false;
-}
+bool ChooserShows(const std::string& text) { return UiDriver::ShowsText(UiDriver::FolderChooser(), text); }
 
 // Opens the folder chooser with the browse button and answers it: once it shows the start folder
 // selected, selects folder until the chooser's own status text names it, then presses OK. Wine's
@@ -44,8 +24,7 @@ void ChooseFolderWith(UiDriver& d, HWND browse, const std::string& start, const 
   for (int attempt = 0; attempt < 4; ++attempt) {
     PostMessageA(browse, BM_CLICK, 0, 0);
     d.WaitUntil([&] { return ChooserShows(start); }, "the chooser starts at " + start);
-    HWND chooser = nullptr;
-    EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&chooser));
+    HWND chooser = UiDriver::FolderChooser();
     bool shown = false;
     for (int i = 0; i < 20 && !shown; ++i) {
       d.Send(chooser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
@@ -72,15 +51,14 @@ class OutputPageTest : public SheetTest {
     output->SetAttribute("OutType", "0");
   }
   std::string Attr(const CXmlElement* e, const char* name) const {
-    const char* v = e->Attribute(name);
-    return v ? v : "(missing)";
+    return AttributeOr(e, name, "(missing)");
   }
   CXmlElement* output = nullptr;
 };
 
 TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedLabel(page, Localized("目标文件输出文件夹:", "Output File Directory: "))) == ".\\Debug",
@@ -109,7 +87,7 @@ TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
 
 TEST_F(OutputPageTest, TypingTheOldNameBackKeepsTheUsersFlag) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND name = d.NeedId(d.CurrentPage(sheet), IDC_OUT_NAME);
     d.SetEditText(name, "other");
@@ -123,7 +101,7 @@ TEST_F(OutputPageTest, TypingTheOldNameBackKeepsTheUsersFlag) {
 
 TEST_F(OutputPageTest, LibraryRadioAndExtraOutput) {
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     HWND extra = d.NeedId(page, IDC_OUT_EXTRA), type = d.NeedId(page, IDC_OUT_TYPE);
@@ -162,7 +140,7 @@ TEST_F(OutputPageTest, ChosenFoldersAreStoredAndTheCaptionsFollow) {
   // A list folder not made yet: the chooser starts at the nearest folder above it.
   output->SetAttribute("OutList", "Debug\\notyet");
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     ChooseFolderWith(d, d.NeedId(page, IDC_OUT_DIR_BROWSE), dir / "Debug", bin);
@@ -194,7 +172,7 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   output = bare;
   // Another page's change commits the IAR_Output copy; OutList stays missing.
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     d.Click(d.NeedId(d.CurrentPage(sheet), IDC_OUT_DEBUG));
     d.PressButton(sheet, kSheetOk);
@@ -205,18 +183,18 @@ TEST_F(OutputPageTest, ListPageNeverShownStoresNothing) {
   EXPECT_EQ(output->Attribute("OutList"), nullptr);
 
   // Without any change no call at all; once the tab was shown its directory is stored.
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 
   result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kListTab);
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -231,7 +209,7 @@ TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
   cparam->SetAttribute("List", "");
   cparam->SetAttribute("ListAsm", "");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kListTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedLabel(page, Localized("列表文件输出文件夹:", "Output Directory:"))) == ".\\Debug",
@@ -274,9 +252,9 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
     output->SetAttribute("OutExtra", "1");
     output->SetAttribute("OutList", (huge + "%s&").c_str());
     config->FirstChild("IAR_CParam")->SetAttribute("List", huge.c_str());
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     int result = Edit(host.root, [](UiDriver& d) {
-      HWND sheet = d.WaitWindow(kTitle);
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kOutputTab);
       HWND page = d.CurrentPage(sheet);
       d.Expect(d.Text(d.NeedId(page, IDC_OUT_FILE)) == d.Text(d.NeedId(page, IDC_OUT_NAME)) + ".srec",
@@ -289,11 +267,11 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
       d.WaitGone(sheet);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
   output->SetAttribute("OutName", "motor");
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedId(page, IDC_OUT_NAME)) == "unkown", "a name without \"\\\"");

@@ -1,5 +1,5 @@
 // Driving the compiler and assembler tabs of the real sheet and the list dialog they open, from a
-// UiDriver script.
+// UiDriver script; the list dialog's own parts are in ListDialogDriving.h.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -8,19 +8,15 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
+#include "SheetFixture.h"
+#include "support/Text.h"
+#include "ui/support/ListDialogDriving.h"
 #include "ui/support/UiDriver.h"
 
 namespace pages {
 
-// The sheet's titles and the combo boxes' inherit item, in the language of the build.
-inline std::string ConfigurationTitle() { return std::string(str(0)) + " \"Debug\""; }
-inline std::string FileTitle() { return str(1); }
-inline std::string GroupTitle() { return str(2); }
+// The combo boxes' inherit item, in the language of the build.
 inline const char* InheritText() { return Localized("*默认上一级", "*Default last level"); }
-const int kDefaultButton = 0x3030;
-// Tab indices: mode 0 has the compiler sixth and the assembler seventh; a file has its page second;
-// a group has the compiler second and the assembler third.
-const int kConfigCCppTab = 5, kConfigAsmTab = 6;
 
 inline int ButtonType(HWND box) { return static_cast<int>(GetWindowLongA(box, GWL_STYLE) & BS_TYPEMASK); }
 
@@ -30,42 +26,9 @@ inline std::string ClassName(HWND window) {
   return name;
 }
 
-inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 inline HWND OpenTab(UiDriver& d, HWND sheet, int tab) {
   d.SelectTab(sheet, tab);
   return d.CurrentPage(sheet);
-}
-
-// The list dialog ("路径对话框" / "Directories Dialog") and its parts.
-struct ListDialog {
-  HWND window, strip, list;
-};
-
-inline ListDialog WaitListDialog(UiDriver& d) {
-  ListDialog dialog;
-  dialog.window = d.WaitWindow(str(152));
-  dialog.strip = d.NeedCaption(dialog.window, str(153));
-  dialog.list = d.NeedLabel(dialog.window, str(153));
-  return dialog;
-}
-
-inline HWND Editor(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
-inline HWND BrowseButton(HWND list) { return FindWindowExA(list, nullptr, "Button", "..."); }
-inline bool Visible(HWND window) { return window && IsWindowVisible(window); }
-
-// Presses and releases the mouse on a tool button (0 New, 1 Delete, 2 Move Up, 3 Move Down).
-inline void ClickTool(UiDriver& d, HWND strip, int button) {
-  RECT client;
-  GetClientRect(strip, &client);
-  int x = client.right - 88 + 22 * button + 10, y = (client.bottom - client.top) / 2;
-  d.Send(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  d.Send(strip, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
-inline void PostKey(HWND window, unsigned vk) {
-  PostMessageA(window, WM_KEYDOWN, vk, 1);
-  PostMessageA(window, WM_KEYUP, vk, 0xC0000001);
 }
 
 // New in the tool strip, then waits for the editor.
@@ -79,11 +42,6 @@ inline HWND NewRow(UiDriver& d, const ListDialog& dialog) {
 inline void Enter(UiDriver& d, HWND editor) {
   PostKey(editor, VK_RETURN);
   d.WaitUntil([&] { return !Visible(editor); }, "the editor closes on Enter");
-}
-
-inline void CloseListDialog(UiDriver& d, const ListDialog& dialog, int button) {
-  d.Click(d.NeedId(dialog.window, button));
-  d.WaitGone(dialog.window);
 }
 
 }  // namespace pages

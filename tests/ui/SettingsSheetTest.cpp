@@ -11,14 +11,9 @@
 
 namespace {
 
-// The sheet's texts in the language of the build; the file page's caption "属性" and its labels are
-// Chinese in both.
-const std::string kConfigurationTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const std::string kFileTitle = Localized("文件配置", "File Setting");
-const std::string kGroupTitle = Localized("组配置", "Group Setting");
+// The assembler's caption in the language of the build; the file page's caption "属性" and its labels
+// are Chinese in both.
 const std::string kAsmCaption = Localized("汇编", "ASM");
-const int kDefaultButton = 0x3030;
 const int kIncludeBox = 1121;
 
 RECT ChildRect(HWND parent, HWND child) {
@@ -42,7 +37,7 @@ TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage
     d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == Localized("确定", "OK"), "OK caption");
     d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == Localized("取消", "Cancel"), "Cancel caption");
     d.Expect(d.Text(GetDlgItem(sheet, kSheetApply)) == Localized("应用(&A)", "&Apply"), "Apply caption");
-    HWND defaults = d.NeedId(sheet, kDefaultButton);
+    HWND defaults = d.NeedId(sheet, kSheetDefault);
     d.Expect(d.Text(defaults) == Localized("默认值", "Default"), "Default caption");
     RECT ok = ChildRect(sheet, GetDlgItem(sheet, IDOK)), def = ChildRect(sheet, defaults);
     d.Expect(def.right == ok.left - 80 && def.top == ok.top, "Default sits 80 px left of OK");
@@ -62,7 +57,7 @@ TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage
 }
 
 TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(host.root, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kConfigurationTitle);
     for (int tab = 0; tab < 9; ++tab) d.SelectTab(sheet, tab);
@@ -71,7 +66,7 @@ TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(SheetTest, ApplyThenCancelKeepsTheCommitButReportsNoChange) {
@@ -115,14 +110,14 @@ TEST_F(SheetTest, UncheckedAndOkLeavesTheFileExcluded) {
 
 TEST_F(SheetTest, CancelRemovesTheTemporaryFileConfig) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(file, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kFileTitle);
     d.PressButton(sheet, kSheetCancel);
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
   EXPECT_EQ(CallNames(), (std::vector<std::string>{"HostAddElement FileConfig", "HostUpdateElement ",
                                                    "HostRemoveElement FileConfig"}));
 }
@@ -134,7 +129,7 @@ TEST_F(SheetTest, DefaultOnTheFilePageMakesTheFileFollowItsParent) {
     HWND sheet = d.WaitWindow(kFileTitle);
     HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
     d.Expect(d.Check(box) == 1, "built");
-    d.Click(d.NeedId(sheet, kDefaultButton));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     d.Expect(d.Check(box) == 2, "Default shows as the parent");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -225,11 +220,11 @@ TEST_F(SheetTest, HeaderAndOtherFilesOpenNothing) {
   CXmlElement* text = AddFile(host.Files(), "notes.txt");
   CXmlElement* untyped = AddNode(host.Files(), "File", {{"RelativePath", "x.c"}});
   for (CXmlElement* e : {header, text, untyped}) {
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     host.ClearCalls();
     EXPECT_EQ(host.plugin->EditSettings(e), 0);
     EXPECT_TRUE(host.calls.empty());
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 
@@ -237,7 +232,7 @@ TEST_F(SheetTest, ProjectWithoutGeneralSectionIsReportedCorrupt) {
   CXmlElement* general = config->FirstChild("IAR_GENERAL");
   config->RemoveChild(general);
   delete general;
-  MessageBoxResponder responder(2003);
+  MessageBoxResponder responder(kMessageBoxOk);
   EXPECT_EQ(host.plugin->EditSettings(host.root), -1);
   EXPECT_EQ(responder.First().text, Localized("该工程不是iar-arm的工程，或工程文件已损坏！！",
                                               "This is not a iar-arm project. or the project is corrupt."));
@@ -247,7 +242,7 @@ TEST_F(SheetTest, NoActiveConfigurationIsReported) {
   host.NewProject();
   host.plugin->SetActiveConfiguration(host.root, "Debug");
   CXmlElement* file = host.AddFile(host.Files(), "a.c");
-  MessageBoxResponder responder(2003);
+  MessageBoxResponder responder(kMessageBoxOk);
   EXPECT_EQ(host.plugin->EditSettings(file), 0);
   EXPECT_EQ(responder.First().text,
             "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建");
@@ -273,7 +268,7 @@ TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
   } cases[] = {{host.root, kConfigurationTitle, 9}, {file, kFileTitle, 2}, {other, kFileTitle, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     int result = Edit(c.element, [&](UiDriver& d) {
       HWND sheet = d.WaitWindow(c.title);
       for (int tab = 0; tab < c.tabs; ++tab) d.SelectTab(sheet, tab);
@@ -281,7 +276,7 @@ TEST_F(SheetTest, BrokenSectionsStillOpenAndWriteNothingOnCancel) {
       d.WaitGone(sheet);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 
@@ -407,7 +402,7 @@ TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CXmlElement* file = AddNode(host.Files(), "File", {{"RelativePath", c.relativePath.c_str()}, {"FileType", "1"}});
-    std::string before = TreeText(host.root);
+    std::string before = SubtreeText(host.root);
     std::string shownPath;
     int result = Edit(file, [&](UiDriver& d) {
       HWND sheet = d.WaitWindow(kFileTitle);
@@ -420,7 +415,7 @@ TEST_F(SheetTest, FilesWithUnusablePathsStillOpen) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_LT(shownPath.size(), 4096u);
-    EXPECT_EQ(TreeText(host.root), before);
+    EXPECT_EQ(SubtreeText(host.root), before);
   }
 }
 

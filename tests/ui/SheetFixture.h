@@ -3,12 +3,23 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "project/Language.h"
 #include "support/RecordingHost.h"
 #include "support/TempDir.h"
 #include "support/TreeBuilder.h"
 #include "ui/support/UiDriver.h"
+
+// The sheet's titles in the language of the build.
+const std::string kConfigurationTitle =
+    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
+const std::string kFileTitle = Localized("文件配置", "File Setting");
+const std::string kGroupTitle = Localized("组配置", "Group Setting");
+// The configuration sheet's tabs, in order. A file's sheet has its page second; a group's has the
+// compiler second and the assembler third.
+enum ConfigurationTab { kDeviceTab, kGeneralTab, kOutputTab, kListTab, kUserTab, kCCppTab, kAsmTab, kLinkerTab, kDebugTab };
 
 class SheetTest : public ::testing::Test {
  protected:
@@ -34,11 +45,14 @@ class SheetTest : public ::testing::Test {
     return result;
   }
 
-  // The whole tree below element as text: tags, attributes and children, for before/after checks.
-  static std::string TreeText(const CXmlElement* e) {
-    std::string s = std::string("<") + e->Tag() + " " + AttributeText(e) + ">";
-    for (const CXmlElement* c = e->firstChild; c; c = c->nextSibling) s += TreeText(c);
-    return s + "</>";
+  // Opens the configuration sheet on tab and runs script with the sheet and the page; the script
+  // closes the sheet.
+  int EditTab(int tab, const std::function<void(UiDriver&, HWND sheet, HWND page)>& script) {
+    return Edit(host.root, [&](UiDriver& d) {
+      HWND sheet = d.WaitWindow(kConfigurationTitle);
+      d.SelectTab(sheet, tab);
+      script(d, sheet, d.CurrentPage(sheet));
+    });
   }
 
   std::vector<std::string> CallNames() const {

@@ -11,10 +11,6 @@
 
 namespace {
 
-const std::string kTitle =
-    Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
-const int kOutputTab = 2, kUserTab = 4;
-const int kDefaultButtonId = 0x3030;
 
 int CheckId(int slot) { return IDC_USER_CHECK + IDC_USER_SLOT_STEP * slot; }
 int TextId(int slot) { return IDC_USER_TEXT + IDC_USER_SLOT_STEP * slot; }
@@ -28,17 +24,16 @@ class UserPageTest : public SheetTest {
     ASSERT_NE(user, nullptr);
   }
   std::string Attr(const char* name) const {
-    const char* v = user->Attribute(name);
-    return v ? v : "(missing)";
+    return AttributeOr(user, name, "(missing)");
   }
   CXmlElement* user = nullptr;
 };
 
 TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
   for (const char* name : {"BfC", "BfB", "AfB"}) ASSERT_EQ(Attr(name), "0,?#0,?");
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     for (int slot = 0; slot < 6; ++slot) {
@@ -50,7 +45,7 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
     // Ticked without a command: the empty command clears the flag again.
     d.Click(d.NeedId(page, CheckId(2)));
     // The page does not answer Default.
-    d.Click(d.NeedId(sheet, kDefaultButtonId));
+    d.Click(d.NeedId(sheet, kSheetDefault));
     d.Expect(d.Check(d.NeedId(page, CheckId(2))) == 1, "Default leaves the page as it is");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -58,7 +53,7 @@ TEST_F(UserPageTest, NewConfigurationShowsEmptySlotsAndOkWritesNothing) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Attr("BfB"), "0,?#0,?");
   EXPECT_TRUE(host.calls.empty()) << ::testing::PrintToString(CallNames());
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 }
 
 TEST_F(UserPageTest, ChosenProgramUnderTheProjectIsStoredProjectRelative) {
@@ -68,7 +63,7 @@ TEST_F(UserPageTest, ChosenProgramUnderTheProjectIsStoredProjectRelative) {
   TempDir elsewhere;
   std::string outside = elsewhere.Write("post.exe", "MZ");
   int result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     PostMessageA(d.NeedId(page, BrowseId(0)), BM_CLICK, 0, 0);
@@ -100,7 +95,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
   user->SetAttribute("AfB", "?#,");
   // Never shown: another page's change is applied, IAR_User stays as it was.
   int result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kOutputTab);
     d.Click(d.NeedId(d.CurrentPage(sheet), IDC_OUT_DEBUG));
     d.PressButton(sheet, kSheetOk);
@@ -111,9 +106,9 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
   EXPECT_EQ(Attr("AfB"), "?#,");
 
   // Shown and cancelled: nothing reaches the tree.
-  std::string before = TreeText(host.root);
+  std::string before = SubtreeText(host.root);
   result = Edit(host.root, [&](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Check(d.NeedId(page, CheckId(0))) == 1 && d.Text(d.NeedId(page, TextId(0))) == "a.exe", "slot 1");
@@ -124,12 +119,12 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
     d.WaitGone(sheet);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(TreeText(host.root), before);
+  EXPECT_EQ(SubtreeText(host.root), before);
 
   // Shown and confirmed: the slots are written in their regular form; a typed "?", "#" or ","
   // is stored as typed.
   result = Edit(host.root, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kTitle);
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     d.SetEditText(d.NeedId(page, TextId(1)), "b?#1,c");

@@ -16,63 +16,14 @@
 #include "ui/controls/DirListDlg.h"
 #include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
+#include "ui/support/ListDialogDriving.h"
 #include "ui/support/UiDriver.h"
 
 namespace {
 
 typedef std::vector<std::string> List;
 
-// The open dialog and its parts.
-struct ListDialog {
-  HWND window, strip, list;
-};
-
-ListDialog WaitListDialog(UiDriver& d) {
-  ListDialog dialog;
-  dialog.window = d.WaitWindow(str(152));
-  dialog.strip = d.NeedCaption(dialog.window, str(153));
-  dialog.list = d.NeedLabel(dialog.window, str(153));  // the caption strip labels the list
-  return dialog;
-}
-
-// The rows' texts before the placeholder row, which must be last.
-List Rows(UiDriver& d, HWND list) {
-  List rows;
-  int count = static_cast<int>(d.Send(list, LB_GETCOUNT));
-  if (count < 1 || static_cast<uint32_t>(d.Send(list, LB_GETITEMDATA, count - 1)) != kPlaceholderValue) {
-    d.Expect(false, "the placeholder row ends the list");
-    return rows;
-  }
-  for (int i = 0; i + 1 < count; ++i) {
-    char text[MAX_PATH] = "";
-    d.Send(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-    rows.push_back(text);
-  }
-  return rows;
-}
-
-// The in-place controls are children of the list: the editor, and the browse button "...".
-HWND Editor(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
-HWND BrowseButton(HWND list) { return FindWindowExA(list, nullptr, "Button", "..."); }
-
-bool Visible(HWND window) { return window && IsWindowVisible(window); }
-
-// Presses and releases the mouse on a tool button, as a click does.
-void ClickTool(UiDriver& d, HWND strip, int button) {
-  RECT client;
-  GetClientRect(strip, &client);
-  int x = client.right - 88 + 22 * button + 10, y = (client.bottom - client.top) / 2;
-  d.Send(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  d.Send(strip, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-
 void Select(UiDriver& d, HWND list, int index) { d.Send(list, LB_SETCURSEL, index); }
-
-// A key as the keyboard delivers it: through the dialog's message loop.
-void PostKey(HWND window, unsigned vk) {
-  PostMessageA(window, WM_KEYDOWN, vk, 1);
-  PostMessageA(window, WM_KEYUP, vk, 0xC0000001);
-}
 
 // Starts editing the selected row with F2 and waits for the editor.
 HWND EditWithF2(UiDriver& d, HWND list) {
@@ -85,11 +36,6 @@ void TypeAndPress(UiDriver& d, HWND editor, const std::string& text, unsigned ke
   d.SetEditText(editor, text);
   PostKey(editor, key);
   d.WaitUntil([&] { return !Visible(editor); }, "the editor closes on the key");
-}
-
-void PressOk(UiDriver& d, const ListDialog& dialog) {
-  d.Click(d.NeedId(dialog.window, IDOK));
-  d.WaitGone(dialog.window);
 }
 
 // Runs the dialog on listText with script; returns the dialog's list text.
@@ -109,7 +55,7 @@ TEST(DirListDlg, TwoDirectoriesRoundTripUnchanged) {
     ListDialog dialog = WaitListDialog(d);
     rows = Rows(d, dialog.list);
     d.Expect(d.Text(d.NeedId(dialog.window, IDOK)) == str(3), "OK caption");
-    PressOk(d, dialog);
+    CloseListDialog(d, dialog, IDOK);
   });
   EXPECT_EQ(rows, (List{"C:\\a", "C:\\b"}));
   EXPECT_EQ(text, "C:\\a;C:\\b");
@@ -122,7 +68,7 @@ TEST(DirListDlg, NewTypeEnterAppendsTheItem) {
     d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor");
     d.Expect(Visible(BrowseButton(dialog.list)), "the browse button stands beside the editor");
     TypeAndPress(d, Editor(dialog.list), "C:\\inc", VK_RETURN);
-    PressOk(d, dialog);
+    CloseListDialog(d, dialog, IDOK);
   });
   EXPECT_EQ(text, "C:\\a;C:\\b;C:\\inc");
 }
@@ -140,7 +86,7 @@ TEST(DirListDlg, F2OnThePlaceholderAddsAnItem) {
       HWND editor = EditWithF2(d, dialog.list);
       d.Expect(d.Text(editor).empty(), "a new row starts empty");
       TypeAndPress(d, editor, "C:\\inc", VK_RETURN);
-      PressOk(d, dialog);
+      CloseListDialog(d, dialog, IDOK);
     });
     EXPECT_EQ(text, c.result) << '"' << c.opening << '"';
   }
@@ -164,7 +110,7 @@ TEST(DirListDlg, EndingAnEditByKey) {
       HWND editor = EditWithF2(d, dialog.list);
       d.Expect(d.Text(editor) == "C:\\a", "the editor shows the item");
       TypeAndPress(d, editor, c.typed, c.key);
-      PressOk(d, dialog);
+      CloseListDialog(d, dialog, IDOK);
     });
     EXPECT_EQ(text, c.result) << '"' << c.typed << "\" key " << c.key;
   }
@@ -177,7 +123,7 @@ TEST(DirListDlg, NewThenEscapeLeavesNoEmptyItem) {
     d.WaitUntil([&] { return Visible(Editor(dialog.list)); }, "New opens the editor");
     TypeAndPress(d, Editor(dialog.list), "C:\\typed", VK_ESCAPE);
     d.Expect(Rows(d, dialog.list) == List{"C:\\a"}, "the new row is gone");
-    PressOk(d, dialog);
+    CloseListDialog(d, dialog, IDOK);
   });
   EXPECT_EQ(text, "C:\\a");
 }
@@ -198,7 +144,7 @@ TEST(DirListDlg, MovesAtTheEndsChangeNothing) {
       ListDialog dialog = WaitListDialog(d);
       Select(d, dialog.list, c.selected);
       ClickTool(d, dialog.strip, c.button);
-      PressOk(d, dialog);
+      CloseListDialog(d, dialog, IDOK);
     });
     EXPECT_EQ(text, c.result) << "row " << c.selected << " button " << c.button;
   }
@@ -234,7 +180,7 @@ TEST(DirListDlg, ToolButtonsDuringAnEditActOnTheEditedRow) {
         TypeAndPress(d, Editor(dialog.list), "y", VK_RETURN);
       }
       d.Expect(c.button == kToolNew || !Visible(editor), "the edit has ended");
-      PressOk(d, dialog);
+      CloseListDialog(d, dialog, IDOK);
     });
     EXPECT_EQ(text, c.result) << (c.newRow ? "new row" : "first row") << " button " << c.button;
   }
@@ -268,7 +214,7 @@ TEST(DirListDlg, FileModeBrowsesWithTheFileDialog) {
     d.WaitUntil([&] { return d.Text(editor) == file; }, "the chosen file in the editor");
     d.Expect(Visible(editor), "the edit goes on after browsing");
     TypeAndPress(d, editor, d.Text(editor), VK_RETURN);
-    PressOk(d, dialog);
+    CloseListDialog(d, dialog, IDOK);
   });
   EXPECT_EQ(text, file);
 }
@@ -303,7 +249,7 @@ TEST(DirListDlg, DraggingARowMovesItWhereItIsDropped) {
         d.Expect(selected >= 0 && selected < 3 && rows[selected] == List{"a", "b", "c"}[c.from],
                  "the selection follows the dragged row");
       }
-      PressOk(d, dialog);
+      CloseListDialog(d, dialog, IDOK);
     });
     EXPECT_EQ(text, c.result) << c.from << " to " << c.to;
   }
@@ -316,34 +262,9 @@ TEST(DirListDlg, NoDragWhileARowIsEdited) {
     HWND editor = EditWithF2(d, dialog.list);
     d.Expect(SendDrag(d, dialog, DL_BEGINDRAG, 0) == FALSE, "no drag during an edit");
     TypeAndPress(d, editor, "x", VK_RETURN);
-    PressOk(d, dialog);
+    CloseListDialog(d, dialog, IDOK);
   });
   EXPECT_EQ(text, "x;b");
-}
-
-BOOL CALLBACK FindChooserWindow(HWND w, LPARAM found) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(w, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(w) && FindWindowExA(w, nullptr, "SysTreeView32", nullptr)) {
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The folder chooser of this process, when it is open.
-HWND FindChooser() {
-  HWND found = nullptr;
-  EnumWindows(FindChooserWindow, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
-// Whether a child of window shows text (the chooser's status text and title are statics).
-bool ShowsText(HWND window, const std::string& text) {
-  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    if (UiDriver::Text(c) == text) return true;
-  }
-  return false;
 }
 
 TEST(DirListDlg, FolderModeStartsAtTheExpandedTextAndWritesTheMacroForm) {
@@ -356,14 +277,14 @@ TEST(DirListDlg, FolderModeStartsAtTheExpandedTextAndWritesTheMacroForm) {
     Select(d, dialog.list, 0);
     HWND editor = EditWithF2(d, dialog.list);
     PostMessageA(BrowseButton(dialog.list), BM_CLICK, 0, 0);
-    d.WaitUntil([&] { return FindChooser() != nullptr; }, "the folder chooser");
-    HWND chooser = FindChooser();
-    d.Expect(ShowsText(chooser, "请选择目录:"), "the chooser's title");
-    d.WaitUntil([&] { return ShowsText(chooser, project + "inc"); }, "the chooser starts at " + project + "inc");
+    d.WaitUntil([&] { return UiDriver::FolderChooser() != nullptr; }, "the folder chooser");
+    HWND chooser = UiDriver::FolderChooser();
+    d.Expect(UiDriver::ShowsText(chooser, "请选择目录:"), "the chooser's title");
+    d.WaitUntil([&] { return UiDriver::ShowsText(chooser, project + "inc"); }, "the chooser starts at " + project + "inc");
     d.AnswerFolderChooser(project + "inc\\sub");
     d.WaitUntil([&] { return d.Text(editor) == "$PROJ_DIR$inc\\sub"; }, "the macro form in the editor");
     TypeAndPress(d, editor, d.Text(editor), VK_RETURN);
-    PressOk(d, dialog);
+    CloseListDialog(d, dialog, IDOK);
   });
   SetProjectFile(nullptr);
   EXPECT_EQ(text, "$PROJ_DIR$inc\\sub;C:\\b");

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "support/MessageBoxResponder.h"
+
 namespace {
 
 const DWORD kPollMs = 15;
@@ -70,12 +72,16 @@ BOOL CALLBACK SearchChild(HWND window, LPARAM param) {
   return TRUE;
 }
 
-HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& match) {
+}  // namespace
+
+HWND UiDriver::FindDescendant(HWND parent, const std::function<bool(HWND)>& match) {
   if (!parent) return nullptr;
   ChildSearch s{match};
   EnumChildWindows(parent, SearchChild, reinterpret_cast<LPARAM>(&s));
   return s.found;
 }
+
+namespace {
 
 struct TopSearch {
   std::function<bool(HWND)> match;
@@ -91,11 +97,26 @@ BOOL CALLBACK SearchTop(HWND window, LPARAM param) {
   return TRUE;
 }
 
-HWND FindTopLevel(const std::function<bool(HWND)>& match) {
+}  // namespace
+
+HWND UiDriver::FindTopLevel(const std::function<bool(HWND)>& match) {
   TopSearch s{match};
   EnumWindows(SearchTop, reinterpret_cast<LPARAM>(&s));
   return s.found;
 }
+
+HWND UiDriver::FolderChooser() {
+  return FindTopLevel([](HWND w) { return FindWindowExA(w, nullptr, "SysTreeView32", nullptr) != nullptr; });
+}
+
+bool UiDriver::ShowsText(HWND window, const std::string& text) {
+  if (!window) return false;
+  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (Text(c) == text) return true;
+  return false;
+}
+
+namespace {
 
 BOOL CALLBACK CollectThreadWindow(HWND window, LPARAM param) {
   reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
@@ -148,7 +169,7 @@ void UiDriver::Expect(bool condition, const std::string& what) {
 // The visible top-level windows of this process, for failure messages.
 static std::string OpenWindows() {
   std::string list;
-  FindTopLevel([&](HWND w) {
+  UiDriver::FindTopLevel([&](HWND w) {
     list += " [" + ClassOf(w) + " \"" + UiDriver::Text(w) + "\"]";
     return false;
   });
@@ -257,6 +278,11 @@ void UiDriver::PressButton(HWND sheet, int id) {
   Click(button);
 }
 
+void UiDriver::CloseSheet(HWND sheet, int id) {
+  PressButton(sheet, id);
+  WaitGone(sheet);
+}
+
 HWND UiDriver::SheetButton(HWND sheet, const std::string& caption) {
   for (HWND w = GetWindow(sheet, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
     if (ClassOf(w) == "Button" && WithoutAmpersands(Text(w)) == WithoutAmpersands(caption)) return w;
@@ -344,7 +370,7 @@ HWND UiDriver::WaitDialogOwnedByModalThread(const std::function<bool(HWND)>& mat
 }
 
 std::string UiDriver::AnswerMessageBox(int buttonId) {
-  HWND box = WaitWindow("IAR for ARM Setting");
+  HWND box = WaitWindow(kMessageBoxCaption);
   std::string text = Text(GetDlgItem(box, 2001));
   HWND button = GetDlgItem(box, buttonId);
   if (!PostAndSync(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button),

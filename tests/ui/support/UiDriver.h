@@ -19,6 +19,7 @@
 constexpr int kSheetOk = IDOK;
 constexpr int kSheetCancel = IDCANCEL;
 constexpr int kSheetApply = 0x3021;
+constexpr int kSheetDefault = 0x3030;
 
 class UiDriver {
  public:
@@ -46,6 +47,8 @@ class UiDriver {
   std::vector<std::string> TabCaptions(HWND sheet);
   // Presses a sheet button by id (OK 1, Cancel 2, Apply 0x3021, or the Default button's id).
   void PressButton(HWND sheet, int id);
+  // Presses a sheet button that ends the sheet and waits for the sheet to go.
+  void CloseSheet(HWND sheet, int id);
   // The sheet's button with this caption (e.g. the Default button), or fails.
   HWND SheetButton(HWND sheet, const std::string& caption);
 
@@ -53,6 +56,14 @@ class UiDriver {
   static HWND FindByCaption(HWND parent, const std::string& text);  // "&" in captions is ignored
   static HWND FindByLabel(HWND parent, const std::string& label);   // the control after the label
   static HWND FindById(HWND parent, int id);
+  // The first visible top-level window of this process, or descendant of parent, that match accepts;
+  // null for none.
+  static HWND FindTopLevel(const std::function<bool(HWND)>& match);
+  static HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& match);
+  // The folder chooser of this process (the window with a tree view), when it is open.
+  static HWND FolderChooser();
+  // Whether a child of window shows text (the chooser's status text and title are statics).
+  static bool ShowsText(HWND window, const std::string& text);
   HWND NeedCaption(HWND parent, const std::string& text);
   HWND NeedLabel(HWND parent, const std::string& label);
   HWND NeedId(HWND parent, int id);
