@@ -8,6 +8,7 @@
 
 #include "project/Language.h"
 #include "support/RecordingHost.h"
+#include "support/StagedToolkit.h"
 #include "support/TempDir.h"
 #include "support/TreeBuilder.h"
 #include "ui/support/UiDriver.h"
@@ -25,6 +26,7 @@ class SheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host.loaded());
+    RegisterStagedToolkit();
     host.NewProject();
     ASSERT_EQ(host.Initialize(dir / "motor.qvproj"), 1);
     config = host.AddConfiguration("Debug");
