@@ -131,20 +131,15 @@ int GetDebugSettings(DebugLaunchInfo* info) {
 
 // The callbacks are called by the host directly: nothing may be thrown back into it.
 static void ReplaceDriverPath(const char* path) {
-  CXmlElement* debug = ActiveDebugSection();
-  if (!debug) return;
-  CXmlElement* copy = debug->CopyAttributes();
-  if (!copy) return;
-  const char* drv = copy->Attribute("Drv");
-  if (drv) {
+  UpdateAttributes(ActiveDebugSection(), [&](CXmlElement& copy) {
+    const char* drv = copy.Attribute("Drv");
+    if (!drv) return false;
     Scratch s(drv);
-    if (sscanf(drv, "%[^)]),%*[^)])", s.a.data()) >= 1) {
-      std::string value = "(" + std::string(s.a.data() + 1) + "),(" + EscapedParens(path) + ")";
-      copy->SetAttribute("Drv", value.c_str());
-      Interface().HostUpdateElement(debug, copy);
-    }
-  }
-  delete copy;
+    if (sscanf(drv, "%[^)]),%*[^)])", s.a.data()) < 1) return false;
+    std::string value = "(" + std::string(s.a.data() + 1) + "),(" + EscapedParens(path) + ")";
+    copy.SetAttribute("Drv", value.c_str());
+    return true;
+  });
 }
 
 static void SetDebugAttribute(const char* name, const char* text) {
