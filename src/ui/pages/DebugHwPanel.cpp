@@ -5,17 +5,21 @@
 #include "project/ShowMessage.h"
 #include "toolchain/Captions.h"
 #include "ui/controls/BrowseDialogs.h"
-#include "ui/resources/DebugPage.h"
+#include "ui/resources/DebugPageIds.h"
 
 namespace {
 
 const char* const kNotValidDriver = "Not a valid driver dll";
+// str() ids of the driver list's column captions.
+const unsigned kTypeColumnCaption = 147, kPathColumnCaption = 148, kVersionColumnCaption = 149;
 
 }  // namespace
 
 bool CDebugHwPanel::OnInit() {
   drivers_.Attach(Item(IDC_HW_DRIVER_LIST).hwnd);
-  const SpColumn columns[] = {{str(147), 1, 8}, {str(148), 41, 56}, {str(149), 1, 7}};
+  const SpColumn columns[] = {{str(kTypeColumnCaption), 1, 8},
+                              {str(kPathColumnCaption), 41, 56},
+                              {str(kVersionColumnCaption), 1, 7}};
   drivers_.SetColumns(columns, 3);
   logic_.Load(state_.Get(kHwSimAttr), state_.Get(kDrvAttr));
   ShowValues();

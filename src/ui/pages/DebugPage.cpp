@@ -1,13 +1,14 @@
 #include "ui/pages/DebugPage.h"
 
 #include "toolchain/Captions.h"
+#include "ui/TabCaptions.h"
 #include "ui/pages/DebugHwPanel.h"
 #include "ui/pages/DebugSimPanel.h"
-#include "ui/resources/DebugPage.h"
+#include "ui/resources/DebugPageIds.h"
 #include "ui/window/Controls.h"
 
 CDebugPage::CDebugPage(ISheetApply& sheet, CXmlElement* debug, const GeneralRecord& general)
-    : CPropertyPage(IDD_DEBUG, str(117)), sheet_(sheet) {
+    : CPropertyPage(IDD_DEBUG, str(kCaptionDebug)), sheet_(sheet) {
   state_.debug = debug;
   state_.general = &general;
   state_.modified = [this] { SetModified(true); };

@@ -9,7 +9,7 @@
 #include "project/XmlElement.h"
 #include "settings/Sections.h"
 #include "ui/pages/DebugPanel.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CDebugSimPanel;

@@ -1,6 +1,6 @@
 #include "ui/pages/DebugSimPanel.h"
 
-#include "ui/resources/DebugPage.h"
+#include "ui/resources/DebugPageIds.h"
 
 bool CDebugSimPanel::OnInit() {
   storage_.Attach(Item(IDC_SIM_STORAGE_LIST).hwnd, this);

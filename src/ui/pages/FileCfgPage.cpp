@@ -1,6 +1,6 @@
 #include "ui/pages/FileCfgPage.h"
 
-#include "ui/resources/FileCfgPage.h"
+#include "ui/resources/FileCfgPageIds.h"
 #include "toolchain/Paths.h"
 #include "ui/window/Controls.h"
 

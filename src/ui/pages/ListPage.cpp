@@ -5,7 +5,7 @@
 #include "ui/pages/DirectoryChoice.h"
 #include "ui/pages/OutputLogic.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/ListPage.h"
+#include "ui/resources/ListPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {

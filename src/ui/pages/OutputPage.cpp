@@ -4,7 +4,7 @@
 #include "toolchain/Captions.h"
 #include "ui/pages/DirectoryChoice.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/OutputPage.h"
+#include "ui/resources/OutputPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {

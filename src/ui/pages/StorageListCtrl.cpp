@@ -4,7 +4,7 @@
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/controls/InPlaceNotify.h"
 #include "ui/controls/ListBoxRules.h"
-#include "ui/resources/DebugPage.h"
+#include "ui/resources/DebugPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {

@@ -15,7 +15,6 @@
 
 namespace {
 
-const unsigned kCaptionApply = 5;
 const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK's left edge
 
 // The sheet being opened on this thread (the start callback has no parameter of its own) and the

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/sheet/SheetSession.h"
 #include "ui/window/PropertyPage.h"
 #include "ui/window/Subclass.h"
@@ -17,8 +17,6 @@ class CFileCfgPage;
 
 // Control id of the Default button the sheet adds.
 constexpr int kDefaultButtonId = 0x3030;
-// Control id of the property sheet's Apply button.
-constexpr int kApplyButtonId = 0x3021;
 
 class COstrevinDlg : public ISheetApply, private CSubclass {
  public:
