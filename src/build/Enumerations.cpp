@@ -8,6 +8,7 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "toolchain/Toolchain.h"
 

@@ -7,6 +7,7 @@
 
 #include "debug/MemoryMap.h"
 #include "debug/ParenEscape.h"
+#include "project/Guarded.h"
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
@@ -148,24 +149,15 @@ static void SetDebugAttribute(const char* name, const char* text) {
 
 void OSTREVIN_CDECL SetDrvPath(const char* path) {
   if (!path) return;
-  try {
-    ReplaceDriverPath(path);
-  } catch (...) {
-  }
+  GuardedVoid([&] { ReplaceDriverPath(path); });
 }
 
 void OSTREVIN_CDECL SetAppPath(const char* text) {
   if (!text) return;
-  try {
-    SetDebugAttribute("AppPath", text);
-  } catch (...) {
-  }
+  GuardedVoid([&] { SetDebugAttribute("AppPath", text); });
 }
 
 void OSTREVIN_CDECL SetSrvOpt(const char* text) {
   if (!text) return;
-  try {
-    SetDebugAttribute("SrvOpt", text);
-  } catch (...) {
-  }
+  GuardedVoid([&] { SetDebugAttribute("SrvOpt", text); });
 }
