@@ -107,7 +107,7 @@ int Stopped() {
 }  // namespace
 
 int BuildProject(int rebuild) {
-  StopRequested = 0;
+  StopRequested = false;
   if (!EnsureToolchain()) {
     ShowToolchainMissing();
     return 0;
