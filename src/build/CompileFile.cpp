@@ -80,7 +80,7 @@ bool CompileOneFile(const char* sectionName, const CXmlElement* file, const std:
 
 int CompileFile(CXmlElement* file) {
   if (!file) return 0;
-  StopRequested = 0;
+  StopRequested = false;
   if (!Model().ActiveConfiguration()) {
     ShowMessage(kNoConfigurationMessage, 0);
     return 0;

@@ -8,6 +8,7 @@
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "toolchain/Toolchain.h"
 
@@ -73,7 +74,7 @@ int EnumIncludePaths(char* buffer, int size, int restart) {
     const char* dir = section->Attribute("Dir");
     AddDirectories(cursor.items, dir ? dir : "");
     const char* profile = Context().profileName;
-    AddDirectories(cursor.items, GetProfileField(profile ? profile : "", 0));
+    AddDirectories(cursor.items, GetProfileField(profile ? profile : "", kProfileIncludeDirs));
   }
   return cursor.Deliver(buffer, size);
 }

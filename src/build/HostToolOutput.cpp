@@ -14,7 +14,7 @@ std::string_view BufferText(const char* buffer, size_t size) {
 
 void CHostToolOutputEnv::Write(const std::string& line, int flag) { WriteOutput(line, flag); }
 
-bool CHostToolOutputEnv::StopRequested() { return ::StopRequested != 0; }
+bool CHostToolOutputEnv::StopRequested() { return ::StopRequested; }
 
 std::string CHostToolOutputEnv::FullPath(const std::string& path) { return ::FullPath(path); }
 

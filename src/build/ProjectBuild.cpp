@@ -93,12 +93,10 @@ class CExclusions {
 
 // Commits a copy of the element with both modify flags set to 0.
 void ResetModifyFlags(CXmlElement* element) {
-  CXmlElement* copy = element->CopyAttributes();
-  if (!copy) return;
-  copy->SetAttribute(kFlagCModify, "0");
-  copy->SetAttribute(kFlagAsModify, "0");
-  Interface().HostUpdateElement(element, copy);
-  delete copy;
+  UpdateAttributes(element, [](CXmlElement& copy) {
+    copy.SetAttribute(kFlagCModify, "0");
+    copy.SetAttribute(kFlagAsModify, "0");
+  });
 }
 
 int Stopped() {
@@ -109,7 +107,7 @@ int Stopped() {
 }  // namespace
 
 int BuildProject(int rebuild) {
-  StopRequested = 0;
+  StopRequested = false;
   if (!EnsureToolchain()) {
     ShowToolchainMissing();
     return 0;

@@ -1,3 +1,3 @@
 #include "build/StopFlag.h"
 
-volatile unsigned char StopRequested = 0;
+std::atomic<bool> StopRequested{false};

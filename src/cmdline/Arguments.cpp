@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "win32/AnsiChars.h"
 

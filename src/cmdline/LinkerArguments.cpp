@@ -5,6 +5,7 @@
 #include "cmdline/OutputNames.h"
 #include "project/Host.h"
 #include "project/ProjectModel.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "toolchain/Toolchain.h"
 

@@ -7,6 +7,7 @@
 
 #include "debug/MemoryMap.h"
 #include "debug/ParenEscape.h"
+#include "project/Guarded.h"
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
@@ -131,20 +132,15 @@ int GetDebugSettings(DebugLaunchInfo* info) {
 
 // The callbacks are called by the host directly: nothing may be thrown back into it.
 static void ReplaceDriverPath(const char* path) {
-  CXmlElement* debug = ActiveDebugSection();
-  if (!debug) return;
-  CXmlElement* copy = debug->CopyAttributes();
-  if (!copy) return;
-  const char* drv = copy->Attribute("Drv");
-  if (drv) {
+  UpdateAttributes(ActiveDebugSection(), [&](CXmlElement& copy) {
+    const char* drv = copy.Attribute("Drv");
+    if (!drv) return false;
     Scratch s(drv);
-    if (sscanf(drv, "%[^)]),%*[^)])", s.a.data()) >= 1) {
-      std::string value = "(" + std::string(s.a.data() + 1) + "),(" + EscapedParens(path) + ")";
-      copy->SetAttribute("Drv", value.c_str());
-      Interface().HostUpdateElement(debug, copy);
-    }
-  }
-  delete copy;
+    if (sscanf(drv, "%[^)]),%*[^)])", s.a.data()) < 1) return false;
+    std::string value = "(" + std::string(s.a.data() + 1) + "),(" + EscapedParens(path) + ")";
+    copy.SetAttribute("Drv", value.c_str());
+    return true;
+  });
 }
 
 static void SetDebugAttribute(const char* name, const char* text) {
@@ -153,24 +149,15 @@ static void SetDebugAttribute(const char* name, const char* text) {
 
 void OSTREVIN_CDECL SetDrvPath(const char* path) {
   if (!path) return;
-  try {
-    ReplaceDriverPath(path);
-  } catch (...) {
-  }
+  GuardedVoid([&] { ReplaceDriverPath(path); });
 }
 
 void OSTREVIN_CDECL SetAppPath(const char* text) {
   if (!text) return;
-  try {
-    SetDebugAttribute("AppPath", text);
-  } catch (...) {
-  }
+  GuardedVoid([&] { SetDebugAttribute("AppPath", text); });
 }
 
 void OSTREVIN_CDECL SetSrvOpt(const char* text) {
   if (!text) return;
-  try {
-    SetDebugAttribute("SrvOpt", text);
-  } catch (...) {
-  }
+  GuardedVoid([&] { SetDebugAttribute("SrvOpt", text); });
 }

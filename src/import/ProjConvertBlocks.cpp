@@ -2,6 +2,7 @@
 // Rules are applied in the order of the attributes; a block that fails keeps what it assigned.
 #include "import/OptionRules.h"
 #include "import/ProjConvert.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 
 namespace {

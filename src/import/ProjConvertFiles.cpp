@@ -7,6 +7,7 @@
 
 #include "project/Host.h"
 #include "project/ProjectModel.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "win32/AnsiChars.h"
 

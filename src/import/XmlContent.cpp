@@ -8,6 +8,7 @@
 #endif
 
 #include "import/XmlReader.h"
+#include "win32/AsciiFold.h"
 #include "import/XmlScan.h"
 
 namespace {
@@ -193,8 +194,8 @@ std::string CXmlReader::Attribute(const char* name) const {
     for (int32_t i = 0; same && i < b - a; ++i) {
       unsigned char x = static_cast<unsigned char>(s[a + i]), y = static_cast<unsigned char>(name[i]);
       if (docFlags_ & XR_DOC_NOCASE) {
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        x = FoldAscii(x);
+        y = FoldAscii(y);
       }
       same = x == y;
     }

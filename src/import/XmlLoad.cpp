@@ -14,6 +14,7 @@
 #endif
 
 #include "import/XmlReader.h"
+#include "win32/AsciiFold.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ bool IsUtf8Name(const std::string& encoding) {
   static const char kUtf8[] = "utf-8";
   if (encoding.size() < 5) return false;
   for (int i = 0; i < 5; ++i) {
-    char c = encoding[size_t(i)];
-    if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    if (c != kUtf8[i]) return false;
+    if (FoldAscii(encoding[size_t(i)]) != kUtf8[i]) return false;
   }
   return true;
 }

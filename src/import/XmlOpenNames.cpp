@@ -1,17 +1,14 @@
 #include "import/XmlOpenNames.h"
 
+#include "win32/AsciiFold.h"
+
 namespace {
 const uint32_t kFnvBasis = 2166136261u;
 const uint32_t kFnvPrime = 16777619u;
-
-inline unsigned char Fold(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + 32) : u;
-}
 }  // namespace
 
 uint32_t XmlOpenNames::Step(uint32_t h, char c) const {
-  unsigned char u = noCase_ ? Fold(c) : static_cast<unsigned char>(c);
+  unsigned char u = static_cast<unsigned char>(noCase_ ? FoldAscii(c) : c);
   return (h ^ u) * kFnvPrime;
 }
 
@@ -19,7 +16,7 @@ bool XmlOpenNames::Same(const Slot& slot, const char* name, int32_t length) cons
   if (slot.length != length) return false;
   const char* a = text_ + slot.start;
   for (int32_t i = 0; i < length; ++i) {
-    if (noCase_ ? Fold(a[i]) != Fold(name[i]) : a[i] != name[i]) return false;
+    if (noCase_ ? FoldAscii(a[i]) != FoldAscii(name[i]) : a[i] != name[i]) return false;
   }
   return true;
 }

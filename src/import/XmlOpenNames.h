@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "import/XmlReader.h"  // XR_DOC_NOCASE
+
 class XmlOpenNames {
  public:
-  XmlOpenNames(const char* text, uint32_t docFlags) : text_(text), noCase_((docFlags & 8) != 0) {}
+  XmlOpenNames(const char* text, uint32_t docFlags) : text_(text), noCase_((docFlags & XR_DOC_NOCASE) != 0) {}
   void Add(int32_t nameStart, int32_t nameLength);     // an element with this tag name opened
   void Remove(int32_t nameStart, int32_t nameLength);  // it closed
   // Whether an open element's name matches wanted by the reader's tag name matching: the name equals

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "import/XmlReader.h"  // XR_DOC_NOCASE
+#include "win32/AsciiFold.h"
+
 // Character classes of single bytes.
 enum : uint8_t {
   kChWhite = 1,       // space, tab, line feed, carriage return
@@ -73,16 +76,13 @@ int ScanNode(XmlToken& token, XmlNode& node);
 void ReadTagName(const XmlToken& token, int32_t lt, int32_t* nameStart, int32_t* nameEnd);
 
 // Whether the tag name equals the first bytes of wanted and wanted ends there or continues with
-// ' ', '=', '/', '[' or ']'. Letter case is ignored under document flag 8.
+// ' ', '=', '/', '[' or ']'. Letter case is ignored under XR_DOC_NOCASE.
 inline bool TagNameMatches(const char* tag, int32_t tagLength, const char* wanted, size_t wantedLength,
                            uint32_t docFlags) {
   if (tagLength < 0 || size_t(tagLength) > wantedLength) return false;
-  if (docFlags & 8) {
+  if (docFlags & XR_DOC_NOCASE) {
     for (int32_t i = 0; i < tagLength; ++i) {
-      unsigned char a = static_cast<unsigned char>(tag[i]), b = static_cast<unsigned char>(wanted[i]);
-      if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a + 32);
-      if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
-      if (a != b) return false;
+      if (FoldAscii(tag[i]) != FoldAscii(wanted[i])) return false;
     }
   } else {
     for (int32_t i = 0; i < tagLength; ++i)

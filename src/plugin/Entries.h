@@ -1,6 +1,7 @@
 // The plug-in's entry points as stored in the interface table. Each catches every exception: nothing
 // is thrown across the boundary.
 #pragma once
+#include "project/Guarded.h"
 #include "project/HostInterface.h"
 
 int OSTREVIN_CDECL EntryInitialize(HostContext* context);
@@ -18,20 +19,3 @@ void OSTREVIN_CDECL EntryReserved(void);
 int OSTREVIN_CDECL EntryEnumFileDependencies(const char* source, char* buffer, int size, int restart);
 int OSTREVIN_CDECL EntryEnumIncludePaths(char* buffer, int size, int restart);
 int OSTREVIN_CDECL EntryEnumExtraItems(char* buffer);
-
-// Runs body and returns its result; an exception gives fallback instead.
-template <typename R, typename F>
-R Guarded(R fallback, F body) {
-  try {
-    return body();
-  } catch (...) {
-    return fallback;
-  }
-}
-template <typename F>
-void GuardedVoid(F body) {
-  try {
-    body();
-  } catch (...) {
-  }
-}

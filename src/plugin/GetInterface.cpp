@@ -47,7 +47,7 @@ int OSTREVIN_CDECL EntryInitialize(HostContext* context) {
   });
 }
 
-void OSTREVIN_CDECL EntryStopBuild(void) { StopRequested = 1; }
+void OSTREVIN_CDECL EntryStopBuild(void) { StopRequested = true; }
 
 void OSTREVIN_CDECL EntryReserved(void) {}
 

@@ -7,10 +7,5 @@ PluginInterface& Interface() { return g_interface; }
 HostContext& Context() { return g_context; }
 
 void CommitAttribute(CXmlElement* element, const char* name, const char* value) {
-  if (!element) return;
-  CXmlElement* copy = element->CopyAttributes();
-  if (!copy) return;
-  copy->SetAttribute(name, value);
-  Interface().HostUpdateElement(element, copy);
-  delete copy;
+  UpdateAttributes(element, [&](CXmlElement& copy) { copy.SetAttribute(name, value); });
 }

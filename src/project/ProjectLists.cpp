@@ -71,17 +71,10 @@ void ProjectModel::ForgetGroupFiles(CXmlElement* group) {
 void ProjectModel::FileAdded(CXmlElement* file) {
   if (!file) return;
   const char* path = file->Attribute(kAttrRelativePath);
-  CXmlElement* copy = file->CopyAttributes();
   int kind = FileKind(path);
-  if (copy) copy->SetAttributeInt(kAttrFileType, kind);
-  if (IsSourceKind(kind)) {
-    if (copy) copy->SetAttribute(kAttrOutput, ObjectName(path).c_str());
-    compilableFiles.Append(file);
-  } else if (IsCompilableKind(kind)) {
-    compilableFiles.Append(file);
-  }
-  if (copy) {
-    Interface().HostUpdateElement(file, copy);
-    delete copy;
-  }
+  if (IsCompilableKind(kind)) compilableFiles.Append(file);
+  UpdateAttributes(file, [&](CXmlElement& copy) {
+    copy.SetAttributeInt(kAttrFileType, kind);
+    if (IsSourceKind(kind)) copy.SetAttribute(kAttrOutput, ObjectName(path).c_str());
+  });
 }

@@ -87,12 +87,10 @@ void RenameOutput(CXmlElement* configuration, const char* newName) {
   if (!output) return;
   const char* outName = output->Attribute(kAttrOutName);
   if (!outName || outName[0] != '0') return;
-  CXmlElement* copy = output->CopyAttributes();
-  if (!copy) return;
-  copy->SetAttribute(kAttrOutName, FollowingOutName(newName).c_str());
-  copy->SetAttribute(kAttrOutList, newName);
-  Interface().HostUpdateElement(output, copy);
-  delete copy;
+  UpdateAttributes(output, [&](CXmlElement& copy) {
+    copy.SetAttribute(kAttrOutName, FollowingOutName(newName).c_str());
+    copy.SetAttribute(kAttrOutList, newName);
+  });
 }
 
 // Every child of Files, of a Filter or of a File that is named oldName takes newName.

@@ -33,26 +33,22 @@ Record ReadTextRecord(const CXmlElement* section, const FieldTable<TextField<Rec
 // Copy (attributes only), set every field in table order, update when something differs.
 template <typename Record>
 bool CommitTextRecord(CXmlElement* section, const Record& r, const FieldTable<TextField<Record>>& table) {
-  if (!section) return false;
-  CXmlElement* copy = section->CopyAttributes();
-  if (!copy) return false;
-  SetTextAttributes(copy, r, table);
-  bool changed = !CXmlElement::AttributesEqual(copy, section);
-  if (changed) Interface().HostUpdateElement(section, copy);
-  delete copy;
+  bool changed = false;
+  UpdateAttributes(section, [&](CXmlElement& copy) {
+    SetTextAttributes(&copy, r, table);
+    changed = !CXmlElement::AttributesEqual(&copy, section);
+    return changed;
+  });
   return changed;
 }
 
 // Copy (attributes only), set every field in table order and update without comparing.
 template <typename Record>
 void WriteMixedRecord(CXmlElement* section, const Record& r, const FieldTable<MixedField<Record>>& table) {
-  if (!section) return;
-  CXmlElement* copy = section->CopyAttributes();
-  if (!copy) return;
-  for (const auto& f : table) {
-    if (f.text) copy->SetAttribute(f.name, (r.*f.text).c_str());
-    else copy->SetAttributeInt(f.name, r.*f.number);
-  }
-  Interface().HostUpdateElement(section, copy);
-  delete copy;
+  UpdateAttributes(section, [&](CXmlElement& copy) {
+    for (const auto& f : table) {
+      if (f.text) copy.SetAttribute(f.name, (r.*f.text).c_str());
+      else copy.SetAttributeInt(f.name, r.*f.number);
+    }
+  });
 }

@@ -1,6 +1,5 @@
 #include "toolchain/Paths.h"
 
-#include "toolchain/Toolchain.h"
 #include "win32/AnsiChars.h"
 #include "win32/FileSystem.h"
 #include "win32/FullPath.h"
@@ -55,26 +54,25 @@ const std::string& ProjectPath() { return Project().path; }
 const std::string& ProjectDirectory() { return Project().directory; }
 const std::string& ProjectTitle() { return Project().title; }
 
-std::string ExpandPathMacros(const std::string& path) {
-  const std::string& root = Toolchain().toolkitRoot;
+std::string ExpandPathMacros(const std::string& path, const std::string& root, const std::string& projectDirectory) {
   if (path.find(kToolkitDir) != std::string::npos) return root + "\\ARM" + path.substr(kToolkitDirLength);
-  if (path.find(kProjDir) != std::string::npos) return ProjectDirectory() + path.substr(kProjDirLength);
+  if (path.find(kProjDir) != std::string::npos) return projectDirectory + path.substr(kProjDirLength);
   if (path.find(kEwDir) != std::string::npos) return root + path.substr(kEwDirLength);
   if (path.compare(0, 3, "ARM") == 0) return root + "\\" + path;
   return path;
 }
 
-std::string CollapsePathMacros(const std::string& path) {
+std::string CollapsePathMacros(const std::string& path, const std::string& root,
+                               const std::string& projectDirectory) {
   std::string candidate;
   bool haveCandidate = false;
   size_t best = std::string::npos;  // unlimited
   std::string relative;
-  if (MakeRelativePath(path, ProjectDirectory(), &relative)) {
+  if (MakeRelativePath(path, projectDirectory, &relative)) {
     candidate = kProjDir + relative;
     haveCandidate = true;
     best = relative.size();
   }
-  const std::string& root = Toolchain().toolkitRoot;
   if (!root.empty()) {
     if (StartsWithNoCase(path, "ARM")) return kToolkitDir + path.substr(3);
     std::string armPrefix = root + "ARM";
@@ -126,8 +124,9 @@ bool MakeRelativePath(const std::string& path, const std::string& base, std::str
   return true;
 }
 
-std::string ResolveExistingPath(const std::string& path) {
-  std::string full = FullPath(ExpandPathMacros(path));
+std::string ResolveExistingPath(const std::string& path, const std::string& toolkitRoot,
+                                const std::string& projectDirectory) {
+  std::string full = FullPath(ExpandPathMacros(path, toolkitRoot, projectDirectory));
   return PathExists(full) ? full : std::string();
 }
 

@@ -7,11 +7,12 @@
 
 #include "project/DependencyTable.h"  // DependencyKey(const char*)
 
-// The three directories behind the macros.
-//   "$PROJ_DIR$"     the project directory (ProjectDirectory(), ends in "\")
+// The three directories behind the macros, given to the functions that use them as two folders:
+//   "$PROJ_DIR$"     the project directory (projectDirectory, ends in "\")
 //   "$TOOLKIT_DIR$"  the toolkit root's ARM subdirectory
-//   "$EW_DIR$"       the toolkit root (Toolchain().toolkitRoot, ends in "\")
-// A path beginning with "ARM" (no macro) is toolkit-relative too.
+//   "$EW_DIR$"       the toolkit root (toolkitRoot, ends in "\"; "" when no toolkit was found)
+// A path beginning with "ARM" (no macro) is toolkit-relative too. PathMacros.h gives the forms that
+// take the located toolkit's root and the open project's directory.
 
 // Sets the project file behind "$PROJ_DIR$": its path, its directory (everything up to and including
 // the last "\" or "/"; "" when there is none) and its title (the file name without extension).
@@ -30,20 +31,23 @@ const std::string& SimulatorFolder();
 // contains "$PROJ_DIR$" -> project directory + path minus 10; contains "$EW_DIR$" -> root + path
 // minus 8; begins with "ARM" -> root + "\" + path; otherwise unchanged. The macro is assumed to
 // stand at the start; doubled separators are left in place.
-std::string ExpandPathMacros(const std::string& path);
+std::string ExpandPathMacros(const std::string& path, const std::string& toolkitRoot,
+                             const std::string& projectDirectory);
 
 // The stored form of an absolute path chosen in a dialog: "$PROJ_DIR$" + the project-relative
 // path, unless a "$TOOLKIT_DIR$" or "$EW_DIR$" form is shorter; a path beginning with "ARM" gives
 // "$TOOLKIT_DIR$" + the rest at once; otherwise the path unchanged.
-std::string CollapsePathMacros(const std::string& path);
+std::string CollapsePathMacros(const std::string& path, const std::string& toolkitRoot,
+                               const std::string& projectDirectory);
 
 // The path relative to base (a directory ending in "\"), e.g. C:\P\src\a.c against C:\P\ gives
 // src\a.c, C:\Other\x.c gives ..\Other\x.c, C:\P gives "". False (relative untouched) when the two
 // share no leading directory, e.g. on another drive. The path is taken as written.
 bool MakeRelativePath(const std::string& path, const std::string& base, std::string* relative);
 
-// FullPath(ExpandPathMacros(path)), or "" unless a file or directory exists there.
-std::string ResolveExistingPath(const std::string& path);
+// FullPath(ExpandPathMacros(path, ...)), or "" unless a file or directory exists there.
+std::string ResolveExistingPath(const std::string& path, const std::string& toolkitRoot,
+                                const std::string& projectDirectory);
 
 // A path containing ":" unchanged; otherwise FullPath(directory + "\" + path).
 std::string JoinProjectPath(const std::string& directory, const std::string& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/window/CatchAll.h"
 #include "win32/Module.h"
 
 namespace {
@@ -102,7 +103,7 @@ int CMyMessageBox::Show() {
 }
 
 INT_PTR CALLBACK CMyMessageBox::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
+  return CatchAll<INT_PTR>(FALSE, "exception in the message box", [&]() -> INT_PTR {
     if (message == WM_INITDIALOG) {
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
       CMyMessageBox* self = reinterpret_cast<CMyMessageBox*>(lParam);
@@ -112,9 +113,8 @@ INT_PTR CALLBACK CMyMessageBox::DialogProc(HWND dialog, UINT message, WPARAM wPa
     CMyMessageBox* self = reinterpret_cast<CMyMessageBox*>(GetWindowLongPtrA(dialog, DWLP_USER));
     if (!self) return FALSE;
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) return self->OnCommand(LOWORD(wParam));
-  } catch (...) {
-  }
-  return FALSE;
+    return FALSE;
+  });
 }
 
 void CMyMessageBox::OnInit(HWND dialog) {

@@ -66,5 +66,9 @@ class CMyMessageBox {
   bool initialised_ = false;
 };
 
+// The message sink the plug-in installs for ShowMessage: the box captioned "IAR for ARM Setting",
+// owned by the host's main window; kMessageNotShown when it cannot be shown.
+int ShowMessageBox(const char* text, unsigned style);
+
 // The framework's message-box door: the same box and caption as ShowMessage; the help id is unused.
 int FrameworkMessageBox(const char* text, unsigned style, unsigned helpId);

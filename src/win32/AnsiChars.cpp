@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "win32/AsciiFold.h"
+
 namespace {
 
 // Lead bytes of the ANSI code page, read once: the code page does not change while a process runs.
@@ -29,15 +31,13 @@ std::string Fold(std::string text, char first, char last, int shift) {
   return text;
 }
 
-char UpperChar(char c) { return FoldCase(c, 'a', 'z', 'A' - 'a'); }
-
 // True when the first a.size() bytes of b (it holds as many) are a's characters, single-byte ASCII
 // letters compared without case. Where a has a lead byte b must have the same one, so a's steps are
 // b's steps too; no copy of either is made.
 bool SameCharsNoCase(const std::string& a, const std::string& b) {
   for (size_t i = 0; i < a.size();) {
     const size_t next = NextAnsiChar(a, i);
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
     if (next == i + 2 && a[i + 1] != b[i + 1]) return false;
     i = next;
   }

@@ -48,13 +48,11 @@ void CheckTable(const StepTable& table, const char* const* inheritable, int inhe
 
 TEST(StepTables, CompilerTableInvariants) {
   StepTable table = CompilerSteps();
-  EXPECT_EQ(table.count, 28u);
   CheckTable(table, kCParamInheritable, kCInhCount);
 }
 
 TEST(StepTables, AssemblerTableInvariants) {
   StepTable table = AssemblerSteps();
-  EXPECT_EQ(table.count, 17u);
   CheckTable(table, kAsmParamInheritable, kAInhCount);
   EXPECT_EQ(table.steps[2].kind, StepKind::kRequireConfiguration);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Qvhost.h"
-#include "ui/resources/LinkerPage.h"
+#include "ui/resources/LinkerPageIds.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Qvhost.h"
-#include "ui/resources/GeneralPage.h"
+#include "ui/resources/GeneralPageIds.h"
 
 namespace {
 

@@ -36,21 +36,23 @@ TEST_F(AsmPageLogic, DefaultRecordAtConfigurationLevel) {
 }
 
 TEST_F(AsmPageLogic, BoxesAndQuoteReadTheirAttributes) {
+  using A = AsmParamRecord;
   struct {
     int box;
+    std::string AsmParamRecord::*attribute;
     const char* value;
     int state;
   } cases[] = {
-      {kAsmDebugInfo, "", 0},           {kAsmDebugInfo, "x", 1},
-      {kAsmCaseSensitive, "-s-", 0},    {kAsmCaseSensitive, "", 0},
-      {kAsmMultibyte, "-n", 1},         {kAsmAlternativeNames, "", 0},
-      {kAsmIgnoreStdInclude, "", 1},    {kAsmIgnoreStdInclude, "ARM\\INC", 0},
-      {kAsmWarnings, "-w-", 0},         {kAsmWarnings, "-w+", 1},
-      {kAsmMaxError, "-E7", 1},         {kAsmMaxError, "", 0},
+      {kAsmDebugInfo, &A::DebugInfo, "", 0},           {kAsmDebugInfo, &A::DebugInfo, "x", 1},
+      {kAsmCaseSensitive, &A::CaseSensitive, "-s-", 0}, {kAsmCaseSensitive, &A::CaseSensitive, "", 0},
+      {kAsmMultibyte, &A::Multibyte, "-n", 1},         {kAsmAlternativeNames, &A::AlterRigstName, "", 0},
+      {kAsmIgnoreStdInclude, &A::StandInclude, "", 1}, {kAsmIgnoreStdInclude, &A::StandInclude, "ARM\\INC", 0},
+      {kAsmWarnings, &A::Warning, "-w-", 0},           {kAsmWarnings, &A::Warning, "-w+", 1},
+      {kAsmMaxError, &A::MaxError, "-E7", 1},          {kAsmMaxError, &A::MaxError, "", 0},
   };
   for (const auto& c : cases) {
     AsmParamRecord r = DefaultAsmParam();
-    r.*AsmBoxTable(c.box).member = c.value;
+    r.*c.attribute = c.value;
     EXPECT_EQ(AsmLogic(r, false, {}).Show().box[c.box], c.state) << "box " << c.box << " " << c.value;
   }
   struct {
@@ -113,33 +115,38 @@ TEST_F(AsmPageLogic, AllInheritedAtFileLevel) {
 }
 
 TEST_F(AsmPageLogic, BoxClicksStoreValuesAndFlags) {
+  // The attribute each box stores and its place in "state_3", named here rather than taken from
+  // the page's table.
+  using A = AsmParamRecord;
   struct {
     int box;
+    std::string AsmParamRecord::*attribute;
+    size_t inherit;
     int state;
     const char* value;
     char flag;
   } cases[] = {
-      {kAsmCaseSensitive, kBoxIndeterminate, "-s+", '1'},
-      {kAsmCaseSensitive, kBoxClear, "-s-", '0'},
-      {kAsmDebugInfo, kBoxClear, "", '0'},
-      {kAsmMultibyte, kBoxIndeterminate, "-n", '1'},
-      {kAsmAlternativeNames, kBoxChecked, "-j", '0'},
-      {kAsmIgnoreStdInclude, kBoxChecked, "", '0'},
-      {kAsmIgnoreStdInclude, kBoxIndeterminate, "ARM\\INC", '1'},
-      {kAsmIgnoreStdInclude, kBoxClear, "ARM\\INC", '0'},
-      {kAsmWarnings, kBoxClear, "-w-", '0'},
-      {kAsmMaxError, kBoxIndeterminate, "", '1'},
-      {kAsmMaxError, kBoxChecked, "-E100", '0'},
+      {kAsmCaseSensitive, &A::CaseSensitive, 1, kBoxIndeterminate, "-s+", '1'},
+      {kAsmCaseSensitive, &A::CaseSensitive, 1, kBoxClear, "-s-", '0'},
+      {kAsmDebugInfo, &A::DebugInfo, 0, kBoxClear, "", '0'},
+      {kAsmMultibyte, &A::Multibyte, 2, kBoxIndeterminate, "-n", '1'},
+      {kAsmAlternativeNames, &A::AlterRigstName, 3, kBoxChecked, "-j", '0'},
+      {kAsmIgnoreStdInclude, &A::StandInclude, 6, kBoxChecked, "", '0'},
+      {kAsmIgnoreStdInclude, &A::StandInclude, 6, kBoxIndeterminate, "ARM\\INC", '1'},
+      {kAsmIgnoreStdInclude, &A::StandInclude, 6, kBoxClear, "ARM\\INC", '0'},
+      {kAsmWarnings, &A::Warning, 7, kBoxClear, "-w-", '0'},
+      {kAsmMaxError, &A::MaxError, 5, kBoxIndeterminate, "", '1'},
+      {kAsmMaxError, &A::MaxError, 5, kBoxChecked, "-E100", '0'},
   };
   for (const auto& c : cases) {
     AsmParamRecord r = DefaultAsmParam();
     r.state_3 = c.flag == '1' ? "00000000" : "11111111";
-    r.*AsmBoxTable(c.box).member = "before";
+    r.*c.attribute = "before";
     AsmLogic logic(r, true, {asmparam});
     logic.BoxClicked(c.box, c.state, "100");
     SCOPED_TRACE("box " + std::to_string(c.box) + " state " + std::to_string(c.state));
-    EXPECT_EQ(r.*AsmBoxTable(c.box).member, c.value);
-    EXPECT_EQ(r.state_3[AsmBoxTable(c.box).inherit], c.flag);
+    EXPECT_EQ(r.*c.attribute, c.value);
+    EXPECT_EQ(r.state_3[c.inherit], c.flag);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ProjectFixture.h"
 #include "project/Language.h"
+#include "support/Text.h"
 #include "ui/pages/CCppLogic.h"
 
 namespace {
@@ -12,10 +13,6 @@ namespace {
 const char* const kLowSwitches =
     R"( "--no_cse" "--no_unroll" "--no_inline" "--no_code_motion" "--no_tbaa" "--no_clustering" "--no_scheduling")";
 const char* const kMediumSwitches = R"( "--no_unroll" "--no_inline" "--no_tbaa" "--no_scheduling")";
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 }  // namespace
 

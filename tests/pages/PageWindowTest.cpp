@@ -13,8 +13,8 @@
 #include "toolchain/Captions.h"
 #include "ui/pages/AsmPage.h"
 #include "ui/pages/CCppPage.h"
-#include "ui/resources/AsmPage.h"
-#include "ui/resources/CCppPage.h"
+#include "ui/resources/AsmPageIds.h"
+#include "ui/resources/CCppPageIds.h"
 #include "ui/support/UiDriver.h"
 
 namespace {

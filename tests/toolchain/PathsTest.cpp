@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 
 namespace {
@@ -198,6 +199,18 @@ TEST(ModuleDirectories, TheRunningFileAndItsParent) {
   std::string module = path.substr(0, path.rfind('\\'));
   EXPECT_EQ(ModuleDirectory(), module);
   EXPECT_EQ(HostDirectory(), module.substr(0, module.rfind('\\')));
+}
+
+// The macros against folders given to them: no toolkit needs to be found for this.
+TEST(PathMacros, TheGivenFoldersStandBehindTheMacros) {
+  const std::string root = "C:\\EW\\", project = "D:\\work\\p\\";
+  EXPECT_EQ(ExpandPathMacros("$TOOLKIT_DIR$\\inc", root, project), "C:\\EW\\\\ARM\\inc");
+  EXPECT_EQ(ExpandPathMacros("$EW_DIR$common", root, project), "C:\\EW\\common");
+  EXPECT_EQ(ExpandPathMacros("$PROJ_DIR$a.c", root, project), "D:\\work\\p\\a.c");
+  EXPECT_EQ(ExpandPathMacros("$PROJ_DIR$a.c", root, "E:\\q\\"), "E:\\q\\a.c");
+  EXPECT_EQ(CollapsePathMacros("C:\\EW\\ARM\\inc", root, project), "$TOOLKIT_DIR$\\inc");
+  EXPECT_EQ(CollapsePathMacros("D:\\work\\p\\a.c", root, project), "$PROJ_DIR$a.c");
+  EXPECT_EQ(CollapsePathMacros("C:\\EW\\ARM\\inc", "", project), "C:\\EW\\ARM\\inc");
 }
 
 TEST(PathMacros, WithoutAToolkitRootOnlyTheProjectCounts) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "SheetFixture.h"
-#include "ui/resources/GeneralPage.h"
+#include "ui/resources/GeneralPageIds.h"
 
 // The device library's list box.
 constexpr int kChooserList = 100;

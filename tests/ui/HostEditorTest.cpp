@@ -26,26 +26,27 @@ TEST(HostEditorBlock, RoundTripsPathsAndCutsAtTheBlockSize) {
     EncodeHostEditorBlock(c.path, block);
     EXPECT_EQ(DecodeHostEditorBlock(block, sizeof block), c.decoded);
   }
-  // The bytes are not sent in the clear: 'C' (0x43) rotated left by the fixed count.
+  // The bytes are not sent in the clear: 'C' (0x43) rotated left by three bits.
   uint8_t block[kHostEditorBlockSize];
   EncodeHostEditorBlock("C", block);
-  EXPECT_EQ(block[0], RotateLeft8(0x43, kHostEditorRotation));
-  EXPECT_NE(block[0], 0x43);
+  EXPECT_EQ(block[0], 0x1A);
   EXPECT_EQ(block[1], 0);
 }
 
 TEST(HostEditorBlock, DecodingNeverReadsPastTheBlock) {
   uint8_t block[5];
-  for (uint8_t& b : block) b = RotateLeft8('x', kHostEditorRotation);
+  for (uint8_t& b : block) b = 0xC3;  // 'x' as the block carries it
   EXPECT_EQ(DecodeHostEditorBlock(block, sizeof block), "xxxxx");
 }
 
 std::string g_received;
 ULONG_PTR g_type = 99;
 DWORD g_size = 0;
+int g_copies = 0;
 
 LRESULT CALLBACK ReceiverProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_COPYDATA) {
+    ++g_copies;
     const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lp);
     g_type = data->dwData;
     g_size = data->cbData;
@@ -55,14 +56,21 @@ LRESULT CALLBACK ReceiverProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(w, m, wp, lp);
 }
 
-TEST(HostEditor, HostWindowReceivesTheFullPath) {
+// A top-level window that records the copy-data messages it receives.
+HWND CreateReceiver() {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = ReceiverProc;
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = "HostEditorReceiver";
   RegisterClassA(&wc);
-  HWND host = CreateWindowExA(0, wc.lpszClassName, "host", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                              nullptr, wc.hInstance, nullptr);
+  g_received.clear();
+  g_copies = 0;
+  return CreateWindowExA(0, wc.lpszClassName, "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                         nullptr, wc.hInstance, nullptr);
+}
+
+TEST(HostEditor, HostWindowReceivesTheFullPath) {
+  HWND host = CreateReceiver();
   ASSERT_NE(host, nullptr);
   HostContext saved = Context();
   Context().mainWindow = host;
@@ -75,10 +83,19 @@ TEST(HostEditor, HostWindowReceivesTheFullPath) {
 }
 
 TEST(HostEditor, NoHostWindowSendsNothing) {
+  // A window that would take the message, were it sent to any window but the host's.
+  HWND other = CreateReceiver();
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
   HostContext saved = Context();
   Context().mainWindow = nullptr;
-  OpenInHostEditor("C:\\x");  // must simply return
+  OpenInHostEditor("C:\\x");
   Context() = saved;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  DestroyWindow(other);
+  EXPECT_EQ(g_copies, 0);
+  EXPECT_EQ(g_received, "");
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "toolchain/Captions.h"
 #include "ui/controls/ListBoxRules.h"
 #include "ui/controls/ListToolBar.h"
-#include "ui/resources/DirListDlg.h"
-#include "ui/resources/LinkerPage.h"
+#include "ui/resources/DirListDlgIds.h"
+#include "ui/resources/LinkerPageIds.h"
 #include "ui/support/ListDialogDriving.h"
 
 namespace {

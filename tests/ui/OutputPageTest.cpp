@@ -7,8 +7,8 @@
 
 #include "SheetFixture.h"
 #include "project/Language.h"
-#include "ui/resources/ListPage.h"
-#include "ui/resources/OutputPage.h"
+#include "ui/resources/ListPageIds.h"
+#include "ui/resources/OutputPageIds.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "SheetFixture.h"
-#include "ui/resources/CCppPage.h"
+#include "ui/resources/CCppPageIds.h"
 #include "ui/sheet/SheetLogic.h"
 
 namespace {

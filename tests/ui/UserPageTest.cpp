@@ -6,8 +6,8 @@
 
 #include "SheetFixture.h"
 #include "project/Language.h"
-#include "ui/resources/OutputPage.h"
-#include "ui/resources/UserPage.h"
+#include "ui/resources/OutputPageIds.h"
+#include "ui/resources/UserPageIds.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ui/window/Controls.h"
 #include "ui/window/Dialog.h"
 #include "ui/window/PropertyPage.h"
+#include "ui/window/Subclass.h"
 
 namespace {
 
@@ -241,6 +242,41 @@ TEST(WindowLayer, DriverAnswersTheFileDialogAndTheFolderChooser) {
   SHGetPathFromIDListA(item, path);
   CoTaskMemFree(item);
   EXPECT_STRCASEEQ(path, folder.c_str());
+}
+
+// A subclassed static control: answers WM_USER + 1, throws at WM_USER + 2, records its unhooking.
+class RecordingSubclass : private CSubclass {
+ public:
+  bool Attach(HWND window) { return Hook(window); }
+  int unhooked = 0;
+
+ private:
+  bool OnHookedMessage(HWND, UINT message, WPARAM, LPARAM, LRESULT& result) override {
+    if (message == WM_USER + 1) {
+      result = 42;
+      return true;
+    }
+    if (message == WM_USER + 2) throw std::runtime_error("subclass handler failed");
+    return false;
+  }
+  void OnUnhooked() override { ++unhooked; }
+};
+
+TEST(WindowLayer, SubclassAnswersCatchesAThrowingHandlerAndUnhooksAtDestruction) {
+  HWND window = CreateWindowExA(0, "STATIC", "own text", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  RecordingSubclass subclass;
+  ASSERT_TRUE(subclass.Attach(window));
+  EXPECT_EQ(SendMessageA(window, WM_USER + 1, 0, 0), 42);
+  // The exception stays inside the procedure; the window's own procedure answers instead.
+  EXPECT_EQ(SendMessageA(window, WM_USER + 2, 0, 0), 0);
+  char text[16] = "";
+  GetWindowTextA(window, text, sizeof text);  // messages not handled reach the control itself
+  EXPECT_STREQ(text, "own text");
+  EXPECT_EQ(subclass.unhooked, 0);
+  DestroyWindow(window);
+  EXPECT_EQ(subclass.unhooked, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32/AnsiChars.h"
+#include "win32/AsciiFold.h"
 
 namespace {
 
@@ -112,6 +113,17 @@ TEST(AnsiChars, NoCaseComparisonsMatchComparingUpperCasedCopies) {
       EXPECT_EQ(StartsWithNoCase(a, b), b.size() <= a.size() && UpperAscii(a.substr(0, b.size())) == UpperAscii(b))
           << a << " " << b;
     }
+  }
+}
+
+TEST(AsciiFold, OnlyTheLettersAToZChange) {
+  const struct {
+    unsigned char in, out;
+  } cases[] = {{'A', 'a'}, {'Z', 'z'}, {'M', 'm'}, {'a', 'a'}, {'z', 'z'}, {'@', '@'},
+               {'[', '['}, {'`', '`'}, {'{', '{'}, {0xC1, 0xC1}, {0x81, 0x81}, {0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FoldAscii(c.in), c.out) << int(c.in);
+    EXPECT_EQ(FoldAscii(static_cast<char>(c.in)), static_cast<char>(c.out)) << int(c.in);
   }
 }
 

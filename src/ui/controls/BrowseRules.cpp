@@ -1,5 +1,6 @@
 #include "ui/controls/BrowseRules.h"
 
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 
 std::string SystemFilter(const std::string& barFilter) {

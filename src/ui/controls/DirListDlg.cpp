@@ -3,7 +3,7 @@
 #include "toolchain/Captions.h"
 #include "ui/ButtonCaptions.h"
 #include "ui/controls/ListText.h"
-#include "ui/resources/DirListDlg.h"
+#include "ui/resources/DirListDlgIds.h"
 #include "ui/resources/ResourceIds.h"
 
 namespace {

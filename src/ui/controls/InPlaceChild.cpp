@@ -1,7 +1,5 @@
 #include "ui/controls/InPlaceChild.h"
 
-#include <commctrl.h>
-
 #include "ui/controls/InPlaceNotify.h"
 #include "ui/controls/ListBoxRules.h"
 
@@ -15,7 +13,7 @@ bool CInPlaceChild::Create(HWND owner, const char* windowClass, const char* text
   hwnd_ = CreateWindowExA(0, windowClass, text, style, 0, 0, 0, 0, owner,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
   if (!hwnd_) return false;
-  SetWindowSubclass(hwnd_, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+  Hook(hwnd_);
   return true;
 }
 
@@ -29,28 +27,23 @@ void CInPlaceChild::Notify(int kind, WPARAM detail) {
   if (kind == kInPlaceKey) SetFocus(owner_);
 }
 
-LRESULT CALLBACK CInPlaceChild::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                     DWORD_PTR selfData) {
-  CInPlaceChild* self = reinterpret_cast<CInPlaceChild*>(selfData);
+bool CInPlaceChild::OnHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wParam, lParam);
+      result = DLGC_WANTALLKEYS | PassOn(window, message, wParam, lParam);
+      return true;
     case WM_KEYDOWN:
-      if (wParam == VK_ESCAPE || (self->enterIsKey_ && wParam == VK_RETURN)) {
-        self->Notify(kInPlaceKey, wParam);
-        return 0;
+      if (wParam == VK_ESCAPE || (enterIsKey_ && wParam == VK_RETURN)) {
+        Notify(kInPlaceKey, wParam);
+        return true;
       }
-      break;
+      return false;
     case WM_CHAR:
-      if (self->enterIsKey_ && (wParam == '\r' || wParam == 27)) return 0;  // handled as keys; no beep
-      break;
+      return enterIsKey_ && (wParam == '\r' || wParam == 27);  // handled as keys; no beep
     case WM_KILLFOCUS:
-      if (!self->quietFocusLoss_ && IsWindowVisible(window)) self->Notify(kInPlaceLostFocus, wParam);
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(window, Proc, 1);
-      self->hwnd_ = nullptr;
-      break;
+      if (!quietFocusLoss_ && IsWindowVisible(window)) Notify(kInPlaceLostFocus, wParam);
+      return false;
+    default:
+      return false;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -5,11 +5,10 @@
 #pragma once
 #include <windows.h>
 
-class CInPlaceChild {
- public:
-  CInPlaceChild(const CInPlaceChild&) = delete;
-  CInPlaceChild& operator=(const CInPlaceChild&) = delete;
+#include "ui/window/Subclass.h"
 
+class CInPlaceChild : private CSubclass {
+ public:
   HWND hwnd() const { return hwnd_; }
   void Hide();
 
@@ -30,8 +29,8 @@ class CInPlaceChild {
   bool quietFocusLoss_ = false;
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self);
+  bool OnHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnUnhooked() override { hwnd_ = nullptr; }
 
   const bool enterIsKey_;
 };

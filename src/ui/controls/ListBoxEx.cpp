@@ -26,10 +26,6 @@ void FitRowsToTheEditor(HWND list) {
 }
 }  // namespace
 
-CListBoxEx::~CListBoxEx() {
-  if (hwnd_ && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, Proc, 1);
-}
-
 void CListBoxEx::Attach(HWND listBox, unsigned options, int fileMode) {
   hwnd_ = listBox;
   options_ = options;
@@ -37,7 +33,7 @@ void CListBoxEx::Attach(HWND listBox, unsigned options, int fileMode) {
   // The in-place controls are children of the list: keep the list from painting over them.
   SetWindowLongPtrA(hwnd_, GWL_STYLE, GetWindowLongPtrA(hwnd_, GWL_STYLE) | WS_CLIPCHILDREN);
   FitRowsToTheEditor(hwnd_);
-  SetWindowSubclass(hwnd_, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+  Hook(hwnd_);
   MakeDragList(hwnd_);
 }
 
@@ -296,30 +292,27 @@ void CListBoxEx::Browse() {
   if (Editing()) SetFocus(edit_.hwnd());
 }
 
-LRESULT CALLBACK CListBoxEx::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR selfData) {
-  CListBoxEx* self = reinterpret_cast<CListBoxEx*>(selfData);
-  if (message == InPlaceMessage() && lParam) return self->OnInPlace(*reinterpret_cast<InPlaceNotify*>(lParam));
+bool CListBoxEx::OnHookedMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == InPlaceMessage() && lParam) {
+    result = OnInPlace(*reinterpret_cast<InPlaceNotify*>(lParam));
+    return true;
+  }
   switch (message) {
     case WM_KEYDOWN:
-      if (!self->Editing() && self->OnKey(static_cast<unsigned>(wParam))) return 0;
-      break;
+      return !Editing() && OnKey(static_cast<unsigned>(wParam));
     case WM_COMMAND:
       if (LOWORD(wParam) == kBrowseButtonId && HIWORD(wParam) == BN_CLICKED &&
-          reinterpret_cast<HWND>(lParam) == self->button_.hwnd()) {
-        self->button_.Clicked();
-        return 0;
+          reinterpret_cast<HWND>(lParam) == button_.hwnd()) {
+        button_.Clicked();
+        return true;
       }
-      break;
+      return false;
     case WM_VSCROLL:
     case WM_MOUSEWHEEL:
       // Scrolling would leave the editor over another row: the edit ends first.
-      self->EndEdit(false);
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(window, Proc, 1);
-      self->hwnd_ = nullptr;
-      break;
+      EndEdit(false);
+      return false;
+    default:
+      return false;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
 }

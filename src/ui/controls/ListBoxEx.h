@@ -14,17 +14,17 @@
 #include "ui/controls/InPlaceButton.h"
 #include "ui/controls/InPlaceEdit.h"
 #include "ui/controls/InPlaceNotify.h"
+#include "ui/window/Subclass.h"
 
 // Options of the list box object (kept in the object, never in the window style, where 0x4000 is
 // LBS_NOSEL).
 constexpr unsigned kListBrowseButton = 0x4000;  // the editor is accompanied by a browse button
 
-class CListBoxEx {
+class CListBoxEx : private CSubclass {
  public:
   CListBoxEx() = default;
-  ~CListBoxEx();
-  CListBoxEx(const CListBoxEx&) = delete;
-  CListBoxEx& operator=(const CListBoxEx&) = delete;
+  // Unhooks the list before the in-place controls go, as their end reports to the list.
+  ~CListBoxEx() { Unhook(); }
 
   // Takes over the list box: its keys, the in-place controls' records, drag and drop. Sets the rows'
   // height from the list's current font so that the editor fits a row.
@@ -71,8 +71,8 @@ class CListBoxEx {
   LRESULT OnDragList(const DRAGLISTINFO& info);
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self);
+  bool OnHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnUnhooked() override { hwnd_ = nullptr; }
   bool OnKey(unsigned vk);
   LRESULT OnInPlace(const InPlaceNotify& record);
   void Browse();

@@ -21,7 +21,7 @@ RECT ToRect(const Box& b) { return {b.left, b.top, b.right, b.bottom}; }
 }  // namespace
 
 CListToolBar::~CListToolBar() {
-  if (hwnd_ && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, Proc, 1);
+  Unhook();
   if (tips_ && IsWindow(tips_)) DestroyWindow(tips_);
   if (pictures_) DeleteObject(pictures_);
 }
@@ -32,7 +32,7 @@ void CListToolBar::Attach(HWND strip, CListBoxEx* list) {
   HDC dc = GetDC(strip);
   pictures_ = CreateToolPictures(dc);
   ReleaseDC(strip, dc);
-  SetWindowSubclass(hwnd_, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+  Hook(hwnd_);
 
   tips_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(strip, GA_ROOT),
@@ -120,61 +120,57 @@ void CListToolBar::Paint(HDC dc) {
   }
 }
 
-LRESULT CALLBACK CListToolBar::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR selfData) {
-  CListToolBar* self = reinterpret_cast<CListToolBar*>(selfData);
+bool CListToolBar::OnHookedMessage(HWND window, UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_NCHITTEST:
-      return HTCLIENT;  // a static is transparent to the mouse otherwise
+      result = HTCLIENT;  // a static is transparent to the mouse otherwise
+      return true;
     case WM_ERASEBKGND:
-      return 1;
+      result = 1;
+      return true;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      self->Paint(dc);
+      Paint(dc);
       EndPaint(window, &paint);
-      return 0;
+      return true;
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      int button = self->ButtonAt(lParam);
-      if (button < 0) break;
-      self->pressed_ = button;
-      self->hot_ = button;
+      int button = ButtonAt(lParam);
+      if (button < 0) return false;
+      pressed_ = button;
+      hot_ = button;
       SetCapture(window);
       InvalidateRect(window, nullptr, TRUE);
-      return 0;
+      return true;
     }
     case WM_MOUSEMOVE: {
-      self->SetHot(self->ButtonAt(lParam));
+      SetHot(ButtonAt(lParam));
       TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window, 0};
       TrackMouseEvent(&track);
-      return 0;
+      return true;
     }
     case WM_MOUSELEAVE:
-      if (self->pressed_ < 0) self->SetHot(-1);
-      return 0;
+      if (pressed_ < 0) SetHot(-1);
+      return true;
     case WM_LBUTTONUP: {
-      int pressed = self->pressed_;
-      if (pressed < 0) break;
-      self->pressed_ = -1;
+      int pressed = pressed_;
+      if (pressed < 0) return false;
+      pressed_ = -1;
       if (GetCapture() == window) ReleaseCapture();
-      int button = self->ButtonAt(lParam);
-      self->hot_ = button;
+      int button = ButtonAt(lParam);
+      hot_ = button;
       InvalidateRect(window, nullptr, TRUE);
-      if (button == pressed) self->Act(button);
-      return 0;
+      if (button == pressed) Act(button);
+      return true;
     }
     case WM_CAPTURECHANGED:
-      if (self->pressed_ >= 0) {
-        self->pressed_ = -1;
+      if (pressed_ >= 0) {
+        pressed_ = -1;
         InvalidateRect(window, nullptr, TRUE);
       }
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(window, Proc, 1);
-      self->hwnd_ = nullptr;
-      break;
+      return false;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
+  return false;
 }

@@ -5,16 +5,16 @@
 #pragma once
 #include <windows.h>
 
+#include "ui/window/Subclass.h"
+
 class CListBoxEx;
 
 enum ToolButton { kToolNew = 0, kToolDelete = 1, kToolMoveUp = 2, kToolMoveDown = 3 };
 
-class CListToolBar {
+class CListToolBar : private CSubclass {
  public:
   CListToolBar() = default;
   ~CListToolBar();
-  CListToolBar(const CListToolBar&) = delete;
-  CListToolBar& operator=(const CListToolBar&) = delete;
 
   // Takes over the strip (a static control whose text is the caption) for list.
   void Attach(HWND strip, CListBoxEx* list);
@@ -26,8 +26,8 @@ class CListToolBar {
   void Act(int button);
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR self);
+  bool OnHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnUnhooked() override { hwnd_ = nullptr; }
   void Paint(HDC dc);
   int ButtonAt(LPARAM point) const;
   void SetHot(int button);

@@ -1,10 +1,11 @@
 #include "ui/pages/AsmPage.h"
 
 #include "toolchain/Captions.h"
+#include "ui/TabCaptions.h"
 #include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/AsmPage.h"
+#include "ui/resources/AsmPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -24,7 +25,7 @@ const ControlCaption kCaptions[] = {
 
 CAsmPage::CAsmPage(ISheetApply& sheet, AsmParamRecord& record, bool local,
                    std::vector<const CXmlElement*> chain)
-    : CPropertyPage(IDD_ASM, str(82)), sheet_(sheet), logic_(record, local, std::move(chain)) {}
+    : CPropertyPage(IDD_ASM, str(kCaptionAsm)), sheet_(sheet), logic_(record, local, std::move(chain)) {}
 
 bool CAsmPage::OnInit() {
   for (int id : kBoxIds) CButton(Item(id).hwnd).SetThreeState(logic_.Local());

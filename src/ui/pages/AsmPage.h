@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/pages/AsmLogic.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CAsmPage : public CPropertyPage {

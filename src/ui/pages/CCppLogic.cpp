@@ -4,6 +4,7 @@
 #include "project/ProjectModel.h"
 #include "settings/SectionFields.h"
 #include "toolchain/Captions.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include "ui/pages/CCppPage.h"
 
 #include "toolchain/Captions.h"
+#include "ui/TabCaptions.h"
 #include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/CCppPage.h"
+#include "ui/resources/CCppPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -29,7 +30,7 @@ const int kComboLabelIds[kCCppComboCount] = {IDC_CCPP_OPTIMIZATION_LABEL, IDC_CC
 
 CCCppPage::CCCppPage(ISheetApply& sheet, CParamRecord& record, bool local,
                      std::vector<const CXmlElement*> chain)
-    : CPropertyPage(IDD_CCPP, str(46)), sheet_(sheet), logic_(record, local, std::move(chain)) {}
+    : CPropertyPage(IDD_CCPP, str(kCaptionCCpp)), sheet_(sheet), logic_(record, local, std::move(chain)) {}
 
 bool CCCppPage::OnInit() {
   for (int id : kBoxIds) CButton(Item(id).hwnd).SetThreeState(logic_.Local());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/pages/CCppLogic.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CCCppPage : public CPropertyPage {

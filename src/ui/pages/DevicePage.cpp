@@ -3,11 +3,11 @@
 #include "cmdline/Device.h"
 #include "project/Host.h"
 #include "toolchain/Captions.h"
-#include "ui/resources/ResourceIds.h"
-#include "ui/sheet/SettingsSheet.h"
+#include "ui/TabCaptions.h"
+#include "ui/resources/DevicePageIds.h"
 
 CDevicePage::CDevicePage(ISheetApply& sheet, bool& deviceChanged, ICoreDisplay* const& general)
-    : CPropertyPage(IDD_DEVICE, str(6)),
+    : CPropertyPage(IDD_DEVICE, str(kCaptionDevice)),
       sheet_(sheet),
       deviceChanged_(deviceChanged),
       general_(general),

@@ -8,7 +8,7 @@
 #include "ui/pages/CoreDisplay.h"
 #include "ui/pages/DeviceLibrary.h"
 #include "ui/pages/DeviceLogic.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CDevicePage : public CPropertyPage {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CEmptyPage : public CPropertyPage {

@@ -52,14 +52,8 @@ InclusionSetting::InclusionSetting(CXmlElement* element, bool isGroup) : element
   child_ = Model().FindConfigChild(element, tag);
   if (!child_) {
     child_ = Interface().HostAddElement(element, tag, Model().activeName.c_str());
-    if (!child_) return;
-    copy_ = child_->CopyAttributes();
-    if (!copy_) return;
-    copy_->SetAttributeInt(kIncBuild, kAsParent);
-    Interface().HostUpdateElement(child_, copy_);
-    return;
+    Store(kAsParent);
   }
-  copy_ = child_->CopyAttributes();
 }
 
 InclusionSetting::~InclusionSetting() {
@@ -67,7 +61,6 @@ InclusionSetting::~InclusionSetting() {
     // The element follows its parent again.
     Interface().HostRemoveElement(element_, child_);
   }
-  delete copy_;
 }
 
 InclusionState InclusionSetting::Stored() const {
@@ -75,7 +68,5 @@ InclusionState InclusionSetting::Stored() const {
 }
 
 void InclusionSetting::Store(InclusionState state) {
-  if (!child_ || !copy_) return;
-  copy_->SetAttributeInt(kIncBuild, state);
-  Interface().HostUpdateElement(child_, copy_);
+  UpdateAttributes(child_, [&](CXmlElement& copy) { copy.SetAttributeInt(kIncBuild, state); });
 }

@@ -44,5 +44,4 @@ class InclusionSetting {
  private:
   CXmlElement* element_;
   CXmlElement* child_ = nullptr;  // null when the host could not create one
-  CXmlElement* copy_ = nullptr;   // attributes of the child, edited and handed to the host
 };

@@ -1,6 +1,7 @@
 #include "ui/pages/FileCfgPage.h"
 
-#include "ui/resources/FileCfgPage.h"
+#include "ui/resources/FileCfgPageIds.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "ui/window/Controls.h"
 

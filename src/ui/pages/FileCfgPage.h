@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ui/pages/FileCfgLogic.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CFileCfgPage : public CPropertyPage {

@@ -2,9 +2,10 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
+#include "ui/TabCaptions.h"
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/GeneralPage.h"
+#include "ui/resources/GeneralPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -20,7 +21,7 @@ const ControlCaption kEnglishCaptions[] = {
 }  // namespace
 
 CGeneralPage::CGeneralPage(ISheetApply& sheet, GeneralRecord& record, std::string core)
-    : CPropertyPage(IDD_GENERAL, str(7)), sheet_(sheet), logic_(record, std::move(core)) {}
+    : CPropertyPage(IDD_GENERAL, str(kCaptionGeneral)), sheet_(sheet), logic_(record, std::move(core)) {}
 
 bool CGeneralPage::OnInit() {
   if (UseEnglish) SetCaptions(*this, kEnglishCaptions);

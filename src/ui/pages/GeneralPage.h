@@ -6,7 +6,7 @@
 
 #include "ui/pages/CoreDisplay.h"
 #include "ui/pages/GeneralLogic.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CGeneralPage : public CPropertyPage, public ICoreDisplay {

@@ -4,6 +4,7 @@
 #include "project/XmlElement.h"
 #include "settings/SectionFields.h"
 #include "toolchain/Captions.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "win32/AnsiChars.h"
 

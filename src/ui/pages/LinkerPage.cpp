@@ -2,12 +2,13 @@
 
 #include "project/ShowMessage.h"
 #include "toolchain/Captions.h"
+#include "ui/TabCaptions.h"
 #include "ui/HostEditor.h"
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/controls/BrowseRules.h"
 #include "ui/controls/DirListDlg.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/LinkerPage.h"
+#include "ui/resources/LinkerPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -49,7 +50,7 @@ const T* Find(const T (&table)[N], int control) {
 }  // namespace
 
 CLinkerPage::CLinkerPage(ISheetApply& sheet, LinkerRecord& record)
-    : CPropertyPage(IDD_LINKER, str(99)), sheet_(sheet), logic_(record) {}
+    : CPropertyPage(IDD_LINKER, str(kCaptionLinker)), sheet_(sheet), logic_(record) {}
 
 bool CLinkerPage::OnInit() {
   SetCaptions();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/pages/LinkerLogic.h"
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
 
 class CLinkerPage : public CPropertyPage {

@@ -2,13 +2,10 @@
 
 #include "project/Language.h"
 #include "toolchain/Captions.h"
-#include "toolchain/Paths.h"
-#include "ui/controls/BrowseDialogs.h"
+#include "ui/pages/DirectoryChoice.h"
 #include "ui/pages/PageTables.h"
-#include "ui/resources/ListPage.h"
-#include "ui/resources/OutputPage.h"
+#include "ui/resources/OutputPageIds.h"
 #include "ui/window/Controls.h"
-#include "win32/AnsiChars.h"
 
 namespace {
 
@@ -17,47 +14,9 @@ const ControlCaption kOutputCaptions[] = {
     {IDC_OUT_GROUP, 20}, {IDC_OUT_DIR_LABEL, 21}, {IDC_OUT_DIR_BROWSE, 22}, {IDC_OUT_NAME_LABEL, 23},
     {IDC_OUT_DEBUG, 24}, {IDC_OUT_EXTRA, 25},     {IDC_OUT_TYPE_LABEL, 26}, {IDC_OUT_FILE_LABEL, 27},
 };
-const ControlCaption kListCaptions[] = {
-    {IDC_LIST_DIR_LABEL, 29}, {IDC_LIST_DIR_BROWSE, 30}, {IDC_LIST_ASM, 31},       {IDC_LIST_COMPILER, 32},
-    {IDC_LIST_MNEMONICS, 33}, {IDC_LIST_SOURCE, 34},     {IDC_LIST_DIAGNOSTICS, 35}, {IDC_LIST_CALLFRAME, 36},
-    {IDC_LIST_MAP, 37},       {IDC_LIST_LOG, 38},
-};
-
-// The list page's boxes in ListBox order, and the three whose captions show the directory.
-const int kListBoxIds[kListBoxCount] = {IDC_LIST_ASM,    IDC_LIST_COMPILER,  IDC_LIST_MNEMONICS, IDC_LIST_DIAGNOSTICS,
-                                        IDC_LIST_SOURCE, IDC_LIST_CALLFRAME, IDC_LIST_MAP,       IDC_LIST_LOG};
-const int kListTemplated[3] = {IDC_LIST_ASM, IDC_LIST_COMPILER, IDC_LIST_MAP};
-
-bool IsFolder(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// The folder the chooser starts at for a directory of the page: the directory, or, when it does
-// not exist yet (an output folder before the first build), the nearest folder above it that does.
-std::string ChooserStart(const std::string& directory) {
-  std::string start = FolderChooserStart(directory, ProjectDirectory());
-  std::string full = start.empty() ? start : FullPath(start);
-  if (!full.empty()) start = full;
-  while (!start.empty() && !IsFolder(start)) {
-    start = FolderAbove(start);
-  }
-  // The chooser takes a folder without its trailing "\" (a drive's root keeps it).
-  if (start.size() > 3 && EndsWithAnsiChar(start, '\\')) start.pop_back();
-  return start;
-}
-
-// A folder from the chooser, starting at directory; false when cancelled.
-bool ChooseDirectory(HWND owner, const std::string& directory, std::string* chosen) {
-  std::string folder;
-  if (!ChooseFolder(owner, ChooserStart(directory), &folder)) return false;
-  *chosen = ChosenFolderForm(folder, ProjectPath());
-  return true;
-}
 
 }  // namespace
 
-// ---- output page ----
 
 COutputPage::COutputPage(const std::string& caption, CXmlElement* output, LinkerRecord& linker)
     : CPropertyPage(IDD_OUTPUT, caption),
@@ -156,56 +115,5 @@ void COutputPage::Browse() {
   filling_ = true;
   Item(IDC_OUT_DIR).SetText(chosen);
   filling_ = false;
-  SetModified(true);
-}
-
-// ---- list page ----
-
-CListPage::CListPage(const std::string& caption, CXmlElement* output, CParamRecord& cParam,
-                     AsmParamRecord& asmParam, LinkerRecord& linker)
-    : CPropertyPage(IDD_LIST, caption), logic_(output, cParam, asmParam, linker) {}
-
-bool CListPage::OnInit() {
-  if (UseEnglish) SetCaptions(*this, kListCaptions);
-  CEdit(Item(IDC_LIST_DIR).hwnd).SetLimit(0);
-  for (int i = 0; i < 3; ++i) templates_[i] = Item(kListTemplated[i]).GetText();
-  logic_.Open();
-  Show();
-  return true;
-}
-
-void CListPage::ShowCaptions() {
-  const std::string& directory = logic_.View().directory;
-  Item(IDC_LIST_DIR).SetText(directory);
-  for (int i = 0; i < 3; ++i) Item(kListTemplated[i]).SetText(FillCaption(templates_[i], directory));
-}
-
-void CListPage::Show() {
-  const ListView& v = logic_.View();
-  ShowCaptions();
-  for (int i = 0; i < kListBoxCount; ++i) CButton(Item(kListBoxIds[i]).hwnd).SetCheck(v.box[i] ? 1 : 0);
-  for (int box : {kListMnemonics, kListDiagnostics, kListSource, kListCallFrame})
-    Item(kListBoxIds[box]).Enable(v.detailsEnabled);
-}
-
-bool CListPage::OnCommand(int code, int id, HWND control) {
-  if (initialising_ || code != BN_CLICKED) return false;
-  if (id == IDC_LIST_DIR_BROWSE) {
-    Browse();
-    return true;
-  }
-  int box = IndexOf(kListBoxIds, id);
-  if (box < 0) return false;
-  logic_.BoxClicked(box, CButton(control).GetCheck() == 1);
-  Show();
-  SetModified(true);
-  return true;
-}
-
-void CListPage::Browse() {
-  std::string chosen;
-  if (!ChooseDirectory(hwnd(), logic_.View().directory, &chosen)) return;
-  logic_.DirectoryChosen(chosen);
-  ShowCaptions();
   SetModified(true);
 }

@@ -1,9 +1,7 @@
-// COutputPage and CListPage: the output and list tabs of the settings sheet at configuration level.
-// The windows only move values between their controls and OutputLogic / ListLogic. Neither page
-// answers the Default message nor commits: the sheet commits when its commit page applies, and
-// then has the list page store its directory.
+// COutputPage: the output tab of the settings sheet at configuration level. The window only moves
+// values between its controls and OutputLogic. It neither answers the Default message nor commits:
+// the sheet commits when its commit page applies.
 #pragma once
-#include "ui/pages/ListLogic.h"
 #include "ui/pages/OutputLogic.h"
 #include "ui/window/PropertyPage.h"
 
@@ -24,25 +22,4 @@ class COutputPage : public CPropertyPage {
 
   OutputLogic logic_;
   bool filling_ = false;
-};
-
-class CListPage : public CPropertyPage {
- public:
-  CListPage(const std::string& caption, CXmlElement* output, CParamRecord& cParam, AsmParamRecord& asmParam,
-            LinkerRecord& linker);
-
-  void StoreControls() override { logic_.Store(); }
-
- protected:
-  bool OnInit() override;
-  bool OnCommand(int code, int id, HWND control) override;
-
- private:
-  void Show();
-  void ShowCaptions();
-  void Browse();
-
-  ListLogic logic_;
-  // The three listing boxes' captions as the template gives them, "%s" for the directory.
-  std::string templates_[3];
 };

@@ -4,7 +4,7 @@
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/controls/InPlaceNotify.h"
 #include "ui/controls/ListBoxRules.h"
-#include "ui/resources/DebugPage.h"
+#include "ui/resources/DebugPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -21,10 +21,6 @@ const LVITEMA kNotSelected = [] {
 }();  // the drop-down list's height in cell heights, beyond the cell itself
 
 }  // namespace
-
-CStorageListCtrl::~CStorageListCtrl() {
-  if (list_ && IsWindow(list_)) RemoveWindowSubclass(list_, ListProc, 1);
-}
 
 void CStorageListCtrl::Attach(HWND listView, Events* events) {
   list_ = listView;
@@ -47,7 +43,7 @@ void CStorageListCtrl::Attach(HWND listView, Events* events) {
     column.iSubItem = c;
     SendMessageA(list_, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
   }
-  SetWindowSubclass(list_, ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  Hook(list_);
 }
 
 void CStorageListCtrl::Reload(const char* sfMem) {
@@ -273,31 +269,27 @@ void CStorageListCtrl::Edited(bool recordsChanged) {
   if (events_) events_->StorageEdited(recordsChanged);
 }
 
-LRESULT CALLBACK CStorageListCtrl::ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR selfData) {
-  CStorageListCtrl* self = reinterpret_cast<CStorageListCtrl*>(selfData);
-  try {
-    if (message == InPlaceMessage() && lParam) {
-      const InPlaceNotify* n = reinterpret_cast<const InPlaceNotify*>(lParam);
-      if (n->window != self->edit_.hwnd() || !self->editOpen_) return 1;
-      if (n->kind == kInPlaceKey && n->detail == VK_ESCAPE) {
-        self->editOpen_ = false;  // Escape leaves the cell as it was
-        return 1;
-      }
-      self->CommitEdit();
-      return 1;
+bool CStorageListCtrl::OnHookedMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == InPlaceMessage() && lParam) {
+    const InPlaceNotify* n = reinterpret_cast<const InPlaceNotify*>(lParam);
+    result = 1;
+    if (n->window != edit_.hwnd() || !editOpen_) return true;
+    if (n->kind == kInPlaceKey && n->detail == VK_ESCAPE) {
+      editOpen_ = false;  // Escape leaves the cell as it was
+      return true;
     }
-    if (message == WM_COMMAND && self->combo_ && reinterpret_cast<HWND>(lParam) == self->combo_) {
-      int code = HIWORD(wParam);
-      if (code == CBN_SELENDOK || code == CBN_KILLFOCUS) self->CommitCombo();
-      return 0;
-    }
-    if (message == WM_NCDESTROY) {
-      RemoveWindowSubclass(window, ListProc, 1);
-      self->list_ = nullptr;
-      self->combo_ = nullptr;
-    }
-  } catch (...) {
+    CommitEdit();
+    return true;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
+  if (message == WM_COMMAND && combo_ && reinterpret_cast<HWND>(lParam) == combo_) {
+    int code = HIWORD(wParam);
+    if (code == CBN_SELENDOK || code == CBN_KILLFOCUS) CommitCombo();
+    return true;
+  }
+  return false;
+}
+
+void CStorageListCtrl::OnUnhooked() {
+  list_ = nullptr;
+  combo_ = nullptr;
 }

@@ -15,8 +15,9 @@
 
 #include "ui/controls/InPlaceEdit.h"
 #include "ui/pages/DebugLogic.h"
+#include "ui/window/Subclass.h"
 
-class CStorageListCtrl {
+class CStorageListCtrl : private CSubclass {
  public:
   // Told after every edit of the list; recordsChanged when the records (and so SfMem) changed.
   class Events {
@@ -28,9 +29,8 @@ class CStorageListCtrl {
   };
 
   CStorageListCtrl() = default;
-  ~CStorageListCtrl();
-  CStorageListCtrl(const CStorageListCtrl&) = delete;
-  CStorageListCtrl& operator=(const CStorageListCtrl&) = delete;
+  // Unhooks the list before its in-place editor goes, as the editor's end reports to the list.
+  ~CStorageListCtrl() { Unhook(); }
 
   // Takes over the list view: styles, columns, and the messages of its in-place editors.
   void Attach(HWND listView, Events* events);
@@ -55,8 +55,8 @@ class CStorageListCtrl {
   void CloseEditors();
 
  private:
-  static LRESULT CALLBACK ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                   DWORD_PTR self);
+  bool OnHookedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnUnhooked() override;
   void ShowRow(int row);
   bool GiveText(NMLVDISPINFOA* info) const;
   bool CellAt(POINT point, int* row, int* column) const;

@@ -4,7 +4,7 @@
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "ui/controls/BrowseDialogs.h"
-#include "ui/resources/UserPage.h"
+#include "ui/resources/UserPageIds.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -21,15 +21,19 @@ int SlotOf(int id, int offset) {
   return slot < kUserSlotCount ? slot : -1;
 }
 
+// str() ids of the group captions, the two commands' check boxes and the browse buttons.
+const unsigned kBeforeCompileCaption = 40, kRunFirstCaption = 41, kRunSecondCaption = 42,
+               kBeforeBuildCaption = 43, kAfterBuildCaption = 44, kBrowseCaption = 45;
+
 // The English build's captions (the Chinese ones are the template's own).
 void SetEnglishCaptions(const CDialog& page) {
   if (!UseEnglish) return;
-  page.Item(IDC_USER_BFC_GROUP).SetText(str(40));
-  page.Item(IDC_USER_BFB_GROUP).SetText(str(43));
-  page.Item(IDC_USER_AFB_GROUP).SetText(str(44));
+  page.Item(IDC_USER_BFC_GROUP).SetText(str(kBeforeCompileCaption));
+  page.Item(IDC_USER_BFB_GROUP).SetText(str(kBeforeBuildCaption));
+  page.Item(IDC_USER_AFB_GROUP).SetText(str(kAfterBuildCaption));
   for (int slot = 0; slot < kUserSlotCount; ++slot) {
-    page.Item(CheckId(slot)).SetText(str(slot % 2 == 0 ? 41 : 42));
-    page.Item(BrowseId(slot)).SetText(str(45));
+    page.Item(CheckId(slot)).SetText(str(slot % 2 == 0 ? kRunFirstCaption : kRunSecondCaption));
+    page.Item(BrowseId(slot)).SetText(str(kBrowseCaption));
   }
 }
 

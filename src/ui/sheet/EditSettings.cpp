@@ -53,10 +53,9 @@ int EditSettings(CXmlElement* element) {
   ChangeResult changed = sheet->WhatChanged();
   if (!changed.any) return 0;
   // The host reads only the copy's attributes.
-  std::unique_ptr<CXmlElement> copy(edited->CopyAttributes());
-  if (!copy) return 0;
-  if (changed.c) copy->SetAttributeInt("cModify", 1);
-  if (changed.assembler) copy->SetAttributeInt("asModify", 1);
-  Interface().HostUpdateElement(edited, copy.get());
-  return 1;
+  bool updated = UpdateAttributes(edited, [&](CXmlElement& copy) {
+    if (changed.c) copy.SetAttributeInt("cModify", 1);
+    if (changed.assembler) copy.SetAttributeInt("asModify", 1);
+  });
+  return updated ? 1 : 0;
 }

@@ -10,11 +10,11 @@
 #include "ui/pages/FileCfgPage.h"
 #include "ui/resources/ResourceIds.h"
 #include "ui/sheet/SheetPages.h"
+#include "ui/window/CatchAll.h"
 #include "ui/window/UiModule.h"
 
 namespace {
 
-const unsigned kCaptionApply = 5;
 const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK's left edge
 
 // The sheet being opened on this thread (the start callback has no parameter of its own) and the
@@ -91,17 +91,18 @@ int CALLBACK COstrevinDlg::SheetCallback(HWND sheet, UINT message, LPARAM) {
   if (message == PSCB_INITIALIZED && t_starting) {
     COstrevinDlg* self = t_starting;
     t_starting = nullptr;
-    try {
+    CatchAll(false, "exception at the sheet's start", [&] {
       self->OnSheetStart(sheet);
-    } catch (...) {
-    }
+      return true;
+    });
   }
   return 0;
 }
 
 void COstrevinDlg::OnSheetStart(HWND sheet) {
   t_escapeSheet = sheet;
-  SetWindowSubclass(sheet, SheetSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+  sheet_ = sheet;
+  Hook(sheet);
   SetDlgItemTextA(sheet, IDOK, str(kCaptionOk));
   SetDlgItemTextA(sheet, IDCANCEL, str(kCaptionCancel));
   SetDlgItemTextA(sheet, kApplyButtonId, str(kCaptionApply));
@@ -127,39 +128,36 @@ void COstrevinDlg::CreateDefaultButton(HWND sheet) {
   SetWindowPos(button, beforeOk ? beforeOk : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK COstrevinDlg::SheetSubclass(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR data) {
-  COstrevinDlg* self = reinterpret_cast<COstrevinDlg*>(data);
-  try {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-      switch (LOWORD(wParam)) {
-        case kDefaultButtonId: {
-          HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-          if (page) SendMessageA(page, kDefaultMessage, 0, 0);
-          return 0;
-        }
-        case IDOK:
-          self->okPressed_ = true;
-          break;
-        case IDCANCEL:
-          self->okPressed_ = false;
-          break;
-        default:
-          break;
+bool COstrevinDlg::OnHookedMessage(HWND sheet, UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+  if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+    switch (LOWORD(wParam)) {
+      case kDefaultButtonId: {
+        HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        if (page) SendMessageA(page, kDefaultMessage, 0, 0);
+        return true;
       }
-    } else if (message == PSM_PRESSBUTTON) {
-      // A button pressed by message closes the sheet without the button's WM_COMMAND.
-      if (wParam == PSBTN_OK) self->okPressed_ = true;
-      if (wParam == PSBTN_CANCEL) self->okPressed_ = false;
-    } else if ((message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || message == WM_CLOSE) {
-      self->okPressed_ = false;
-    } else if (message == WM_NCDESTROY) {
-      RemoveWindowSubclass(sheet, SheetSubclass, 1);
-      if (t_escapeSheet == sheet) t_escapeSheet = nullptr;
+      case IDOK:
+        okPressed_ = true;
+        break;
+      case IDCANCEL:
+        okPressed_ = false;
+        break;
+      default:
+        break;
     }
-  } catch (...) {
+  } else if (message == PSM_PRESSBUTTON) {
+    // A button pressed by message closes the sheet without the button's WM_COMMAND.
+    if (wParam == PSBTN_OK) okPressed_ = true;
+    if (wParam == PSBTN_CANCEL) okPressed_ = false;
+  } else if ((message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) || message == WM_CLOSE) {
+    okPressed_ = false;
   }
-  return DefSubclassProc(sheet, message, wParam, lParam);
+  return false;
+}
+
+void COstrevinDlg::OnUnhooked() {
+  if (t_escapeSheet == sheet_) t_escapeSheet = nullptr;
+  sheet_ = nullptr;
 }
 
 // Escape pressed anywhere in the sheet does not close it.

@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "ui/sheet/SheetApply.h"
+#include "ui/pages/SheetApply.h"
 #include "ui/sheet/SheetSession.h"
 #include "ui/window/PropertyPage.h"
+#include "ui/window/Subclass.h"
 
 class CFileCfgPage;
 
 // Control id of the Default button the sheet adds.
 constexpr int kDefaultButtonId = 0x3030;
-// Control id of the property sheet's Apply button.
-constexpr int kApplyButtonId = 0x3021;
 
-class COstrevinDlg : public ISheetApply {
+class COstrevinDlg : public ISheetApply, private CSubclass {
  public:
   COstrevinDlg(SheetMode mode, CXmlElement* element, std::string title);
   COstrevinDlg(const COstrevinDlg&) = delete;
@@ -39,7 +38,9 @@ class COstrevinDlg : public ISheetApply {
   void SetFilePage(CFileCfgPage* page) { filePage_ = page; }
 
  private:
-  static LRESULT CALLBACK SheetSubclass(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  // The sheet's own messages: the Default button, and whether it closes with OK.
+  bool OnHookedMessage(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void OnUnhooked() override;
   static int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam);
   static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
   void OnSheetStart(HWND sheet);
@@ -56,4 +57,5 @@ class COstrevinDlg : public ISheetApply {
   std::vector<PageKind> kinds_;  // the kind of each page, in tab order
   CFileCfgPage* filePage_ = nullptr;
   bool okPressed_ = false;
+  HWND sheet_ = nullptr;  // the sheet's window while it exists
 };

@@ -3,13 +3,12 @@
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"
 #include "toolchain/Captions.h"
+#include "ui/TabCaptions.h"
 
 namespace {
 
-// str() ids of the titles and of the tab captions.
+// str() ids of the titles (the tab captions' are in TabCaptions.h).
 const unsigned kTitleConfiguration = 0, kTitleFile = 1, kTitleGroup = 2;
-const int kCaptionDevice = 6, kCaptionGeneral = 7, kCaptionOutput = 19, kCaptionList = 28,
-          kCaptionUser = 39, kCaptionCCpp = 46, kCaptionAsm = 82, kCaptionLinker = 99, kCaptionDebug = 117;
 const int kOwnCaption = -1;
 
 const char* const kPageClassNames[] = {"CDevicePage", "CGeneralPage", "COutputPage", "CListPage",

@@ -9,6 +9,7 @@
 #include "ui/pages/FileCfgPage.h"
 #include "ui/pages/GeneralPage.h"
 #include "ui/pages/LinkerPage.h"
+#include "ui/pages/ListPage.h"
 #include "ui/pages/OutputPage.h"
 #include "ui/pages/UserPage.h"
 #include "ui/sheet/SettingsSheet.h"

@@ -113,27 +113,26 @@ void SheetSession::CommitRecord(const char* tag) {
 void SheetSession::CommitOverrides(bool inclusionAsParent) {
   std::vector<const char*> tags = OverrideTags(mode_);
   if (tags.empty()) return;
-  // The host takes only the copy's attributes; the children change below, on the element itself.
-  std::unique_ptr<CXmlElement> copy(element_->CopyAttributes());
-  if (!copy) return;
-  if (RecordsAreDefaults() && inclusionAsParent) {
-    copy->SetAttributeInt(kLocalConfigure, 0);
-    for (const char* tag : tags) {
-      CXmlElement*& override = OverrideFor(tag);
-      if (!override) continue;
-      CXmlElement* gone = override;
-      override = nullptr;
-      Interface().HostRemoveElement(element_, gone);
+  // The host takes only the copy's attributes; the children change here, on the element itself.
+  UpdateAttributes(element_, [&](CXmlElement& copy) {
+    if (RecordsAreDefaults() && inclusionAsParent) {
+      copy.SetAttributeInt(kLocalConfigure, 0);
+      for (const char* tag : tags) {
+        CXmlElement*& override = OverrideFor(tag);
+        if (!override) continue;
+        CXmlElement* gone = override;
+        override = nullptr;
+        Interface().HostRemoveElement(element_, gone);
+      }
+    } else {
+      copy.SetAttributeInt(kLocalConfigure, 1);
+      for (const char* tag : tags) {
+        CXmlElement*& override = OverrideFor(tag);
+        if (!override) override = Interface().HostAddElement(element_, tag, Model().activeName.c_str());
+      }
+      for (const char* tag : tags) CommitRecord(tag);
     }
-  } else {
-    copy->SetAttributeInt(kLocalConfigure, 1);
-    for (const char* tag : tags) {
-      CXmlElement*& override = OverrideFor(tag);
-      if (!override) override = Interface().HostAddElement(element_, tag, Model().activeName.c_str());
-    }
-    for (const char* tag : tags) CommitRecord(tag);
-  }
-  Interface().HostUpdateElement(element_, copy.get());
+  });
 }
 
 ChangeFacts SheetSession::Facts() const {

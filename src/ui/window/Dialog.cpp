@@ -1,7 +1,6 @@
 #include "ui/window/Dialog.h"
 
-#include <exception>
-
+#include "ui/window/CatchAll.h"
 #include "ui/window/UiModule.h"
 
 namespace {
@@ -54,14 +53,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
   if (message == WM_INITDIALOG) Bind(window, reinterpret_cast<CDialog*>(lParam));
   CDialog* self = Bound(window);
   if (!self) return FALSE;
-  try {
-    return self->Dispatch(message, wParam, lParam);
-  } catch (const std::exception& e) {
-    OutputDebugStringA(e.what());
-  } catch (...) {
-    OutputDebugStringA("unknown exception in a dialog procedure");
-  }
-  return FALSE;
+  return CatchAll<INT_PTR>(FALSE, "unknown exception in a dialog procedure",
+                           [&] { return self->Dispatch(message, wParam, lParam); });
 }
 
 INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

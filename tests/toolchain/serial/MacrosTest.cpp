@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ToolchainTestSupport.h"
+#include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "toolchain/Toolchain.h"
 

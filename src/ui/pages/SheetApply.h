@@ -3,6 +3,9 @@
 // the other pages' reports.
 #pragma once
 
+// Control id of the property sheet's Apply button, which a page's apply handler may ask about.
+constexpr int kApplyButtonId = 0x3021;
+
 class ISheetApply {
  public:
   virtual void ApplyFromPage(const char* pageClassName) = 0;

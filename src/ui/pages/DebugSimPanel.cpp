@@ -1,0 +1,84 @@
+#include "ui/pages/DebugSimPanel.h"
+
+#include "ui/resources/DebugPageIds.h"
+
+bool CDebugSimPanel::OnInit() {
+  storage_.Attach(Item(IDC_SIM_STORAGE_LIST).hwnd, this);
+  if (const char* sfSim = state_.Get(kSfSimAttr)) ParseSfSim(sfSim, &options_);
+  ShowValues();
+  return false;
+}
+
+void CDebugSimPanel::ShowValues() {
+  filling_ = true;
+  SetChecked(*this, IDC_SIM_RUN_TO_MAIN, options_.runToMain);
+  SetChecked(*this, IDC_SIM_LOAD_DEBUG_INFO, options_.loadDebugInfo);
+  Item(IDC_SIM_SCRIPT).SetText(options_.script);
+  filling_ = false;
+}
+
+// The list is read afresh whenever the panel shows; a hidden panel's list is read when it shows.
+void CDebugSimPanel::ShownOrHidden(bool visible) {
+  storage_.CloseEditors();
+  if (visible) storage_.Reload(state_.Get(kSfMemAttr));
+}
+
+void CDebugSimPanel::SaveSfSim() {
+  options_.runToMain = Checked(*this, IDC_SIM_RUN_TO_MAIN);
+  options_.loadDebugInfo = Checked(*this, IDC_SIM_LOAD_DEBUG_INFO);
+  options_.script = Item(IDC_SIM_SCRIPT).GetText();
+  state_.Set(kSfSimAttr, SfSimText(options_));
+  state_.Modified();
+}
+
+void CDebugSimPanel::StorageEdited(bool recordsChanged) {
+  if (recordsChanged) state_.Set(kSfMemAttr, storage_.SfMem());
+  state_.Modified();
+}
+
+bool CDebugSimPanel::OnCommand(int code, int id, HWND) {
+  if (filling_) return false;
+  switch (id) {
+    case IDC_SIM_RUN_TO_MAIN:
+    case IDC_SIM_LOAD_DEBUG_INFO:
+      if (code != BN_CLICKED) return false;
+      SaveSfSim();
+      return true;
+    case IDC_SIM_SCRIPT:
+      if (code != EN_CHANGE) return false;
+      SaveSfSim();
+      return true;
+    case IDC_SIM_SCRIPT_BROWSE:
+      if (code != BN_CLICKED) return false;
+      options_.script = BrowseScript(Item(IDC_SIM_SCRIPT).GetText());
+      ShowValues();
+      SaveSfSim();
+      return true;
+    case IDC_DEBUG_SCRIPT_EDIT_HOST:
+      if (code != BN_CLICKED) return false;
+      EditScriptInHost(Item(IDC_SIM_SCRIPT).GetText());
+      return true;
+    case IDM_STORAGE_ADD:
+      storage_.Add();
+      return true;
+    case IDM_STORAGE_DELETE:
+      storage_.DeleteSelected();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CDebugSimPanel::OnNotify(int, NMHDR* header, LRESULT& result) {
+  if (!storage_.OnNotify(header)) return false;
+  result = 0;
+  return true;
+}
+
+bool CDebugSimPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // The menu key or Shift+F10 in the list; a right-click arrives as NM_RCLICK.
+  if (message != WM_CONTEXTMENU || reinterpret_cast<HWND>(wParam) != storage_.hwnd() || lParam != -1) return false;
+  storage_.KeyboardMenu();
+  result = 0;
+  return true;
+}
