@@ -34,9 +34,17 @@ const Command kCommands[] = {
      RunConfigRename},
     {"config remove", "NAME [-p PROJECT]", "Remove a configuration", "", "project", 1, 1, RunConfigRemove},
     {"config select", "NAME [-p PROJECT]", "Make a configuration the active one", "", "project", 1, 1, RunConfigSelect},
+    {"file list", "[-p PROJECT]", "List the files with their groups, exclusions and own options",
+     "One column per configuration: built, or - when the file or a group above it is excluded\n"
+     "there; * marks a file with its own compiler or assembler options in that configuration.",
+     "project", 0, 0, RunFileList},
     {"file add", "PATH [--group GROUP] [-p PROJECT]", "Add a file to the project or to a group",
      "GROUP is a path of group names such as Drivers/Uart.", "project group", 1, 1, RunFileAdd},
     {"file remove", "FILE [-p PROJECT]", "Remove a file from the project", "", "project", 1, 1, RunFileRemove},
+    {"group list", "[-p PROJECT]", "List the groups with their exclusions and own options",
+     "One column per configuration: built, or - when the group or one above it is excluded\n"
+     "there; * marks a group with its own compiler or assembler options in that configuration.",
+     "project", 0, 0, RunGroupList},
     {"group add", "GROUP [-p PROJECT]", "Add a group (its parent groups must exist)",
      "GROUP is a path of group names such as Drivers/Uart.", "project", 1, 1, RunGroupAdd},
     {"group remove", "GROUP [-p PROJECT]", "Remove a group with everything in it", "", "project", 1, 1, RunGroupRemove},
