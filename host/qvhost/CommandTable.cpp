@@ -56,11 +56,14 @@ const Command kCommands[] = {
     {"deps", "FILE [-p PROJECT]", "List the headers a source depends on, as last compiled", "", "project", 1, 1, RunDeps},
     {"includes", "[-p PROJECT] [--config NAME]", "List the include directories of the configuration",
      "A directory that does not resolve to an existing folder shows as (not found).", "project config", 0, 0, RunIncludes},
-    {"compdb", "[-o FILE] [-p PROJECT] [--config NAME]",
+    {"compdb", "[--clangd] [-o FILE] [-p PROJECT] [--config NAME]",
      "Write compile_commands.json with the command line of every source",
      "Nothing is compiled: the plug-in composes each command and the host only records it.\n"
-     "The default output is compile_commands.json in the project folder.",
-     "project config output", 0, 0, RunCompdb},
+     "The default output is compile_commands.json in the project folder. --clangd writes it for\n"
+     "clang-based tools on Linux (clangd): Linux paths, clang's arguments for the C and C++\n"
+     "sources (--target=arm-none-eabi, -mcpu from the device's core, the toolkit's headers as\n"
+     "system includes), the IAR compiler's own options left out.",
+     "project config output clangd", 0, 0, RunCompdb},
     {"debug-info", "[-p PROJECT] [--config NAME]", "Show the debug launch settings the plug-in hands to a debugger", "",
      "project config", 0, 0, RunDebugInfo},
     {"toolchain", "[DIR] [--profile NAME | -p PROJECT]",
