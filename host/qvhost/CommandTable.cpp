@@ -5,8 +5,9 @@
 // A configuration's name is also the name of its folder in the project folder.
 static const char kConfigurationNameRule[] =
     "The name is also the configuration's folder in the project folder, so it must be one plain\n"
-    "folder name: not empty, none of \\ / : \" < > | ? * or control characters, not . or .., and\n"
-    "not ending in a dot or a blank.";
+    "folder name: not empty, none of \\ / : \" < > | ? * or control characters, not . or .., not\n"
+    "ending in a dot or a blank, and not a device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9,\n"
+    "with or without an extension, in any letter case).";
 
 const Command kCommands[] = {
     {"import", "EWP [-p PROJECT] [--profile NAME] [--force]",
