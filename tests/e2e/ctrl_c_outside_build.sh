@@ -182,6 +182,7 @@ many)
     [ "$rc" = 1 ] || fail "$moment: interrupted import, exit code $rc, expected 1"
     left=$(find . -maxdepth 1 -type d -name 'C[0-9]*' | wc -l)
     [ "$left" = 0 ] || fail "$moment: the interrupted import left $left configuration folders"
+    [ ! -e p.qvproj.saving ] && [ ! -e p.qvproj.lock ] || fail "$moment: the interrupted import left a file behind"
   done
   ;;
 start)
