@@ -4,6 +4,7 @@
 #include "ConsoleGuards.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "settings/ConfigurationName.h"
 
 namespace {
 
@@ -48,7 +49,14 @@ int RunCompile(const Arguments& args) {
 int RunClean(const Arguments& args) {
   int code = OpenProjectRun(args);
   if (code != kExitDone) return code;
-  Session().plugin->CleanProject();
-  PrintLine("cleaned the build output of configuration " + Session().ActiveName());
+  HostSession& s = Session();
+  s.plugin->CleanProject();
+  // The plug-in cleans nothing without a configuration whose name is a folder name, and has said so.
+  if (!FindConfiguration(s.Root(), s.ActiveName()))
+    return FinishProjectRun(Refuse(kExitFailed, "the project has no configuration; nothing was cleaned"));
+  if (!IsValidConfigurationName(s.ActiveName()))
+    return FinishProjectRun(Refuse(kExitFailed, "the clean failed: configuration name \"" + s.ActiveName() +
+                                                    "\" is not a folder name; nothing was cleaned"));
+  PrintLine("cleaned the build output of configuration " + s.ActiveName());
   return FinishProjectRun(kExitDone);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Console.h"
+#include "NearestName.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"project", 'p', true}, {"config", 'c', true},  {"group", 'g', true},   {"output", 'o', true},
     {"profile", 0, true},   {"core", 0, true},      {"property", 0, true},  {"force", 0, false},
-    {"file", 0, true},
+    {"file", 0, true},      {"clangd", 0, false},
     {"help", 'h', false},
 };
 
@@ -55,6 +56,52 @@ void PrintCommandLine(const Command& c) {
   PrintLine(line + c.summary);
 }
 
+// The first words of the commands ("build", "config", ...), each once.
+std::vector<std::string> CommandWords() {
+  std::vector<std::string> words;
+  for (const Command* c = kCommands; c->name; ++c) {
+    std::string first = c->name;
+    first = first.substr(0, first.find(' '));
+    if (words.empty() || words.back() != first) words.push_back(first);
+  }
+  return words;
+}
+
+// The subcommands of a command group ("add", "list", ... of "config").
+std::vector<std::string> Subcommands(const std::string& group) {
+  std::vector<std::string> words;
+  for (const Command* c = kCommands; c->name; ++c)
+    if (strncmp(c->name, group.c_str(), group.size()) == 0 && c->name[group.size()] == ' ')
+      words.push_back(c->name + group.size() + 1);
+  return words;
+}
+
+// The options command accepts, as typed: "--config", ...
+std::vector<std::string> AcceptedOptions(const Command& c) {
+  std::vector<std::string> names;
+  for (const OptionSpec& o : kOptions)
+    if (Accepts(c, o.name)) names.push_back(std::string("--") + o.name);
+  return names;
+}
+
+std::string Usage(const Command& c) { return std::string("qvhost ") + c.name + (*c.usage ? " " : "") + c.usage; }
+
+// What is wrong with the number of positional arguments, or "" when it fits.
+std::string ArgumentCountError(const Command& c, const std::vector<std::string>& positional) {
+  int n = static_cast<int>(positional.size());
+  if (n > c.maxArguments) {
+    std::string extra;
+    for (int i = c.maxArguments; i < n; ++i) extra += (extra.empty() ? "'" : " '") + positional[i] + "'";
+    std::string takes = c.maxArguments == 0 ? "takes no arguments" : "takes at most " + std::to_string(c.maxArguments) +
+                                                                         (c.maxArguments == 1 ? " argument" : " arguments");
+    return std::string("'") + c.name + "' " + takes + ", not " + extra + " (usage: " + Usage(c) + ")";
+  }
+  if (n < c.minArguments)
+    return std::string("'") + c.name + "' needs " + (c.minArguments - n == 1 && c.minArguments == 1 ? "an argument" : "more arguments") +
+           " (usage: " + Usage(c) + ")";
+  return "";
+}
+
 }  // namespace
 
 bool IsCommandGroup(const std::string& word) {
@@ -71,8 +118,11 @@ const Command* ParseCommandLine(int argc, char** argv, Arguments* args, std::str
   int words = 0;
   const Command* command = FindCommand(argv[0], argc > 1 ? argv[1] : "", &words);
   if (!command) {
-    *error = IsCommandGroup(argv[0]) ? std::string("'") + argv[0] + "' needs a subcommand" + (argc > 1 ? std::string(", not '") + argv[1] + "'" : "")
-                                     : std::string("unknown command '") + argv[0] + "'";
+    if (IsCommandGroup(argv[0]))
+      *error = std::string("'") + argv[0] + "' needs a subcommand" +
+               (argc > 1 ? std::string(", not '") + argv[1] + "'" + DidYouMean(argv[1], Subcommands(argv[0])) : "");
+    else
+      *error = std::string("unknown command '") + argv[0] + "'" + DidYouMean(argv[0], CommandWords());
     return nullptr;
   }
   for (int i = words; i < argc; ++i) {
@@ -80,11 +130,12 @@ const Command* ParseCommandLine(int argc, char** argv, Arguments* args, std::str
     if (word.size() > 1 && word[0] == '-') {
       const OptionSpec* o = FindOption(word);
       if (!o || !Accepts(*command, o->name)) {
-        *error = "'" + std::string(command->name) + "' has no option " + word;
+        *error = "'" + std::string(command->name) + "' has no option " + word + DidYouMean(word, AcceptedOptions(*command));
         return command;
       }
       if (!strcmp(o->name, "help")) { args->help = true; continue; }
       if (!strcmp(o->name, "force")) { args->force = true; continue; }
+      if (!o->takesValue) { args->values[o->name] = ""; continue; }  // a switch: Has() tells
       if (i + 1 >= argc) {
         *error = "option " + word + " needs a value";
         return command;
@@ -96,11 +147,7 @@ const Command* ParseCommandLine(int argc, char** argv, Arguments* args, std::str
       args->positional.push_back(word);
     }
   }
-  if (!args->help) {
-    int n = static_cast<int>(args->positional.size());
-    if (n < command->minArguments || n > command->maxArguments)
-      *error = std::string("usage: qvhost ") + command->name + (*command->usage ? " " : "") + command->usage;
-  }
+  if (!args->help) *error = ArgumentCountError(*command, args->positional);
   return command;
 }
 
@@ -113,6 +160,7 @@ void PrintUsage() {
   PrintLine("");
   PrintLine("Project commands take the project file with -p FILE (--project); without it, the one");
   PrintLine(".qvproj file of the current folder. Exit codes: 0 done, 1 failed, 2 refused or bad usage.");
+  PrintLine("qvhost --version (-V) shows the versions of qvhost and of the plug-in.");
 }
 
 void PrintCommandHelp(const Command& c) {

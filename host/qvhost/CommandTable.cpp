@@ -5,8 +5,9 @@
 // A configuration's name is also the name of its folder in the project folder.
 static const char kConfigurationNameRule[] =
     "The name is also the configuration's folder in the project folder, so it must be one plain\n"
-    "folder name: not empty, none of \\ / : \" < > | ? * or control characters, not . or .., and\n"
-    "not ending in a dot or a blank.";
+    "folder name: not empty, none of \\ / : \" < > | ? * or control characters, not . or .., not\n"
+    "ending in a dot or a blank, and not a device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9,\n"
+    "with or without an extension, in any letter case).";
 
 const Command kCommands[] = {
     {"import", "EWP [-p PROJECT] [--profile NAME] [--force]",
@@ -34,9 +35,17 @@ const Command kCommands[] = {
      RunConfigRename},
     {"config remove", "NAME [-p PROJECT]", "Remove a configuration", "", "project", 1, 1, RunConfigRemove},
     {"config select", "NAME [-p PROJECT]", "Make a configuration the active one", "", "project", 1, 1, RunConfigSelect},
+    {"file list", "[-p PROJECT]", "List the files with their groups, exclusions and own options",
+     "One column per configuration: built, or - when the file or a group above it is excluded\n"
+     "there; * marks a file with its own compiler or assembler options in that configuration.",
+     "project", 0, 0, RunFileList},
     {"file add", "PATH [--group GROUP] [-p PROJECT]", "Add a file to the project or to a group",
      "GROUP is a path of group names such as Drivers/Uart.", "project group", 1, 1, RunFileAdd},
     {"file remove", "FILE [-p PROJECT]", "Remove a file from the project", "", "project", 1, 1, RunFileRemove},
+    {"group list", "[-p PROJECT]", "List the groups with their exclusions and own options",
+     "One column per configuration: built, or - when the group or one above it is excluded\n"
+     "there; * marks a group with its own compiler or assembler options in that configuration.",
+     "project", 0, 0, RunGroupList},
     {"group add", "GROUP [-p PROJECT]", "Add a group (its parent groups must exist)",
      "GROUP is a path of group names such as Drivers/Uart.", "project", 1, 1, RunGroupAdd},
     {"group remove", "GROUP [-p PROJECT]", "Remove a group with everything in it", "", "project", 1, 1, RunGroupRemove},
@@ -48,11 +57,14 @@ const Command kCommands[] = {
     {"deps", "FILE [-p PROJECT]", "List the headers a source depends on, as last compiled", "", "project", 1, 1, RunDeps},
     {"includes", "[-p PROJECT] [--config NAME]", "List the include directories of the configuration",
      "A directory that does not resolve to an existing folder shows as (not found).", "project config", 0, 0, RunIncludes},
-    {"compdb", "[-o FILE] [-p PROJECT] [--config NAME]",
+    {"compdb", "[--clangd] [-o FILE] [-p PROJECT] [--config NAME]",
      "Write compile_commands.json with the command line of every source",
      "Nothing is compiled: the plug-in composes each command and the host only records it.\n"
-     "The default output is compile_commands.json in the project folder.",
-     "project config output", 0, 0, RunCompdb},
+     "The default output is compile_commands.json in the project folder. --clangd writes it for\n"
+     "clang-based tools on Linux (clangd): Linux paths, clang's arguments for the C and C++\n"
+     "sources (--target=arm-none-eabi, -mcpu from the device's core, the toolkit's headers as\n"
+     "system includes), the IAR compiler's own options left out.",
+     "project config output clangd", 0, 0, RunCompdb},
     {"debug-info", "[-p PROJECT] [--config NAME]", "Show the debug launch settings the plug-in hands to a debugger", "",
      "project config", 0, 0, RunDebugInfo},
     {"toolchain", "[DIR] [--profile NAME | -p PROJECT]",

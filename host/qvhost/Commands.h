@@ -25,3 +25,6 @@ int RunDebugInfo(const Arguments& args);
 int RunToolchain(const Arguments& args);
 int RunDevice(const Arguments& args);
 int RunSettings(const Arguments& args);
+int RunVersion();  // qvhost --version, -V
+int RunFileList(const Arguments& args);
+int RunGroupList(const Arguments& args);

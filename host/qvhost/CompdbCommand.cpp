@@ -4,6 +4,7 @@
 // project is not saved.
 #include <cstdio>
 
+#include "ClangdCommands.h"
 #include "Commands.h"
 #include "Console.h"
 #include "FileIO.h"
@@ -32,6 +33,16 @@ std::string JsonString(const std::string& ansi) {
   return out + "\"";
 }
 
+// One entry for clang: Linux paths, clang's arguments.
+std::string ClangdEntry(const std::string& directory, const RecordedTool& tool, const std::string& source) {
+  std::vector<std::string> iar = SplitToolCommandLine(tool.commandLine);
+  iar.erase(iar.begin());
+  std::string args;
+  for (const std::string& a : ClangArguments(iar, UnixPathOf)) args += (args.empty() ? "" : ", ") + JsonString(a);
+  return "  {\"directory\": " + JsonString(directory) + ",\n   \"arguments\": [" + args + "],\n   \"file\": " +
+         JsonString(source) + "}";
+}
+
 }  // namespace
 
 int RunCompdb(const Arguments& args) {
@@ -39,11 +50,16 @@ int RunCompdb(const Arguments& args) {
   if (code != kExitDone) return code;
   HostSession& s = Session();
   std::string target = args.Has("output") ? AbsolutePath(args.Value("output")) : s.ProjectDirectory() + "compile_commands.json";
+  const bool clangd = args.Has("clangd");
+  const std::string unixDirectory = clangd ? UnixPathOf(s.ProjectDirectory()) : "";
+  if (clangd && unixDirectory.empty())
+    return AbandonProjectRun(Refuse(kExitFailed, "--clangd maps the paths to Linux through Wine, which runs no qvhost here"));
   s.recordToolsOnly = true;
   s.quietOutput = true;
   std::string json = "[";
   int entries = 0;
   for (CXmlElement* file : BuiltSources(s.Root(), s.ActiveName())) {
+    if (clangd && FileTypeOf(file) == 2) continue;  // the IAR assembler's syntax is not clang's
     s.recordedTools.clear();
     s.capturedOutput.clear();
     if (!s.plugin->CompileFile(file)) {
@@ -54,6 +70,10 @@ int RunCompdb(const Arguments& args) {
     for (const RecordedTool& t : s.recordedTools) {
       if (!t.wantsOutput) continue;  // a user command, not the compile
       json += entries++ ? ",\n" : "\n";
+      if (clangd) {
+        json += ClangdEntry(unixDirectory, t, UnixPathOf(SourcePath(s.ProjectDirectory(), file)));
+        continue;
+      }
       json += "  {\"directory\": " + JsonString(t.folder.empty() ? s.ProjectDirectory() : t.folder) +
               ",\n   \"command\": " + JsonString(t.commandLine) +
               ",\n   \"file\": " + JsonString(SourcePath(s.ProjectDirectory(), file)) + "}";

@@ -14,7 +14,8 @@ std::string NameRefusal(const std::string& name) {
   if (name.empty()) return "a configuration needs a name";
   if (!IsValidConfigurationName(name))
     return "\"" + name + "\" cannot be a configuration name: it must be one plain folder name (no \\ / : \" < > | ? * "
-           "or control characters, not . or .., not ending in a dot or a blank)";
+           "or control characters, not . or .., not ending in a dot or a blank, not a device name such as CON, "
+           "NUL, COM1 or LPT1, with or without an extension)";
   return std::string();
 }
 

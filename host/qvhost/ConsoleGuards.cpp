@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "Console.h"
 #include "HostSession.h"
 #include "ToolRunner.h"
@@ -12,10 +14,14 @@ volatile LONG g_guarded = 0;
 volatile LONG g_stopped = 0;
 volatile LONG g_interrupted = 0;
 volatile LONG g_halted = 0;  // the command's thread has stopped for good (StopHereIfInterrupted)
+volatile LONG g_commandStarted = 0;
+volatile LONG g_inFolderMaker = 0;  // the command's thread is in a plug-in call that makes folders (FolderMakerScope)  // main has handed over to the command (InstallCtrlCHandler)
 SRWLOCK g_commit = SRWLOCK_INIT;  // held by CommitGuard, and for good by an interruption
 // The registered InterruptionUndo, guarded by g_commit.
 InterruptionUndo::Action g_undo = nullptr;
 void* g_undoContext = nullptr;
+// The last file a CommitGuard saw replaced, guarded by g_commit: an interruption after it says so.
+std::string* g_savedFile = nullptr;
 
 // Ends the interrupted command; called with g_commit held, so no file is being replaced. The
 // process ends without unloading anything (other threads may be anywhere); the job objects of the
@@ -24,11 +30,19 @@ void* g_undoContext = nullptr;
 // nothing is made after the undo.
 [[noreturn]] void EndInterrupted(bool onCommandThread) {
   if (g_undo) {
-    for (int i = 0; !onCommandThread && !g_halted && i < 100; ++i) Sleep(10);
+    // Inside a plug-in call that makes folders, the undo waits for the thread to halt, however
+    // long that takes: a folder made after the undo would stay.
+    for (int i = 0; !onCommandThread && !g_halted && (g_inFolderMaker || i < 100); ++i) Sleep(10);
     g_undo(g_undoContext);
   }
   g_undo = nullptr;
-  PrintReason("interrupted by Ctrl+C before the command finished; what it had not saved yet was not saved");
+  if (!g_commandStarted)
+    PrintReason("interrupted by Ctrl+C before the command started; nothing was done");
+  else if (g_savedFile)
+    PrintReason("interrupted by Ctrl+C after " + *g_savedFile + " was saved, before the command finished; what it "
+                "saved is kept");
+  else
+    PrintReason("interrupted by Ctrl+C before the command finished; what it had not saved yet was not saved");
   TerminateProcess(GetCurrentProcess(), kExitFailed);
   ExitProcess(kExitFailed);
 }
@@ -80,7 +94,29 @@ void AllowDialogs() {
   g_dialogHook = nullptr;
 }
 
-void InstallCtrlCHandler() { SetConsoleCtrlHandler(OnCtrlC, TRUE); }
+namespace {
+
+volatile LONG g_handlerInstalled = 0;
+
+void InstallHandlerOnce() {
+  if (InterlockedExchange(&g_handlerInstalled, 1) == 0) SetConsoleCtrlHandler(OnCtrlC, TRUE);
+}
+
+// The handler is in place before any code of the program runs (a TLS callback precedes the C
+// runtime's start-up): the default one would end the process with exit code 0.
+void NTAPI InstallAtProcessStart(PVOID, DWORD reason, PVOID) {
+  if (reason == DLL_PROCESS_ATTACH) InstallHandlerOnce();
+}
+
+}  // namespace
+
+extern "C" __attribute__((section(".CRT$XLB"), used)) const PIMAGE_TLS_CALLBACK qvhost_install_ctrl_c_handler =
+    InstallAtProcessStart;
+
+void InstallCtrlCHandler() {
+  InstallHandlerOnce();
+  InterlockedExchange(&g_commandStarted, 1);
+}
 
 StopGuard::StopGuard() {
   InterlockedExchange(&g_stopped, 0);
@@ -104,7 +140,15 @@ CommitGuard::CommitGuard() {
 
 CommitGuard::~CommitGuard() { ReleaseSRWLockExclusive(&g_commit); }
 
-void CommitGuard::Completed() { g_undo = nullptr; }  // g_commit is held
+void CommitGuard::Completed(const std::string& path) {  // g_commit is held
+  g_undo = nullptr;
+  static std::string saved;
+  saved = path;
+  g_savedFile = &saved;
+}
+
+FolderMakerScope::FolderMakerScope() { InterlockedExchange(&g_inFolderMaker, 1); }
+FolderMakerScope::~FolderMakerScope() { InterlockedExchange(&g_inFolderMaker, 0); }
 
 InterruptionUndo::InterruptionUndo(Action action, void* context) {
   AcquireSRWLockExclusive(&g_commit);

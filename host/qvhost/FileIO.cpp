@@ -65,7 +65,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& data, std
     *error = SystemError("replacing", path);
     ok = false;
   }
-  if (ok) commit.Completed();
+  if (ok) commit.Completed(path);
   if (!ok) DeleteFileA(temporary.c_str());
   return ok;
 }

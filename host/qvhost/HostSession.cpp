@@ -84,8 +84,8 @@ int HostSession::TakeLock(std::string* error) {
       RemoveLeftoverTemporary(projectPath);
       return kExitDone;
     case ProjectLock::kBusy:
-      *error = "another qvhost command is changing " + projectPath + "; try again when it has finished";
-      return kExitFailed;
+      *error = "refused: another qvhost command is changing " + projectPath + "; try again when it has finished";
+      return kExitRefused;
     default:
       *error = "cannot lock " + projectPath + ": " + why;
       return kExitFailed;

@@ -101,7 +101,11 @@ int RunImport(const Arguments& args) {
   int code = s.CreateProject(project, args.Value("profile"), &error);
   if (code != kExitDone) return AbandonProjectRun(Refuse(code, error));
   NewConfigurationFolders folders(FolderOf(ewp));
-  const char* current = s.plugin->ImportProject(s.Root(), ewp.c_str());
+  const char* current = nullptr;
+  {
+    FolderMakerScope making;
+    current = s.plugin->ImportProject(s.Root(), ewp.c_str());
+  }
   folders.Note(s.Root());
   if (!current) {
     // The plug-in has said why; it refuses anything but an .ewp name outright.
@@ -114,7 +118,10 @@ int RunImport(const Arguments& args) {
   for (const std::string& n : names)
     if (n == current) active = n;
   s.document.host.activeConfiguration = active;
-  s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
+  {
+    FolderMakerScope making;
+    s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
+  }
   folders.Note(s.Root());
   size_t files = AllFiles(s.Root()).size();
   code = FinishProjectRun(kExitDone);

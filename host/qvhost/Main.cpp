@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "CommandLine.h"
+#include "Commands.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "HostSession.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
       }
       PrintUsage();
       return argc < 2 ? kExitRefused : kExitDone;
+    }
+    if (std::string(argv[1]) == "--version" || std::string(argv[1]) == "-V") {
+      if (argc == 2) return RunVersion();
+      PrintReason(std::string(argv[1]) + " takes no arguments");
+      return kExitRefused;
     }
     Arguments args;
     std::string error;

@@ -131,7 +131,10 @@ int RunFileAdd(const Arguments& args) {
   s.changed = true;
   s.plugin->ElementAdded(file);
   std::string full = SourcePath(s.ProjectDirectory(), file);
-  return Done("added " + path + (FileExists(full) ? "" : " (no such file yet: " + full + ")"));
+  std::string notes = FileExists(full) ? "" : " (no such file yet: " + full + ")";
+  // A file outside the project folder is kept by its absolute path: the project does not carry it along.
+  if (path.find(':') != std::string::npos) notes += " (outside the project folder; kept as an absolute path)";
+  return Done("added " + path + notes);
 }
 
 int RunFileRemove(const Arguments& args) {

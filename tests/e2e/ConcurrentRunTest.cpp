@@ -22,7 +22,7 @@ TEST_F(QvhostTwoRuns, AChangeWhileABuildRunsIsRefusedAndTheBuildKeepsItsRecords)
   ws.Start({"build"});
   ASSERT_TRUE(ws.WaitForOutput("Compiling slow.c"));
   QvhostResult add = Qv({"config", "add", "Other"});
-  EXPECT_RUN(1, add);
+  EXPECT_RUN(2, add);
   EXPECT_EQ(1, CountLines(add.err, "another qvhost command is changing")) << add.err;
   QvhostResult list = Qv({"config", "list"});
   EXPECT_RUN(0, list);

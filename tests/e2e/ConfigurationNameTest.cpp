@@ -14,7 +14,8 @@ namespace {
 TEST_F(QvhostBlinky, ConfigAddAndRenameRefuseNamesThatAreNoFolderNames) {
   const std::string before = ws.Read("blinky.qvproj");
   for (const char* name :
-       {"..\\victim", "Z:\\somewhere", "a\" -o x", ".", "..", "Debug ", "Debug.", "a/b", "tab\there"}) {
+       {"..\\victim", "Z:\\somewhere", "a\" -o x", ".", "..", "Debug ", "Debug.", "a/b", "tab\there", "CON", "nul",
+        "Aux.txt", "PRN", "COM1", "com9.Debug", "LPT1", "lpt9"}) {
     SCOPED_TRACE(name);
     QvhostResult add = Qv({"config", "add", name});
     EXPECT_RUN(2, add);
@@ -45,8 +46,11 @@ TEST_F(QvhostBlinky, BuildAndCleanRefuseAConfigurationNamedOutsideTheProject) {
   ws.Write("..\\victim\\blinky.out", "not ours");
 
   QvhostResult clean = Qv({"clean", "--config", "..\\victim"});
+  EXPECT_RUN(1, clean);
   EXPECT_EQ(1, CountLines(clean.out, "Configuration name \"..\\victim\" is not a folder name"))
       << clean.out << clean.err;
+  EXPECT_EQ(0, CountLines(clean.out, "cleaned the build output")) << clean.out;
+  EXPECT_EQ(1, CountLines(clean.err, "nothing was cleaned")) << clean.err;
   QvhostResult build = Qv({"build", "--config", "..\\victim"});
   EXPECT_RUN(1, build);
   EXPECT_EQ(1, CountLines(build.out, "Configuration name \"..\\victim\" is not a folder name")) << build.out;

@@ -8,7 +8,11 @@
 #   end       at the very end of a build (its last line written, its project not yet or just
 #             being saved): a later build after a header change compiles every source again
 #   save      while the project is being saved after a build: the save is completed first, the
-#             project holds the build's records
+#             project holds the build's records, and qvhost says the project was saved
+#   many      importing 1500 configurations, at three moments (while it makes their folders, when
+#             all are made, while it saves): none of the folders it made stays without a project
+#   start     in the first milliseconds of a run, before the plug-in is loaded: never exit code 0
+#             unless the command was done
 set -euo pipefail
 build="$1"
 case_name="$2"
@@ -142,9 +146,59 @@ save)
   grep -q "interrupted by Ctrl+C" "$work/out.txt" || fail "no word of the interruption"
   [ ! -e p.qvproj.saving ] || fail "a partly saved project file was left behind"
   # The save that had begun was completed: the project loads and holds this build's records.
+  grep -q "p.qvproj was saved" "$work/out.txt" || fail "no word that the project was saved"
   qv deps src/a.c > "$work/deps.txt" || fail "the project does not load after the interruption"
   grep -q "one.h" "$work/deps.txt" || fail "the records of the build were not saved"
   expect_header_change_compiles_both
+  ;;
+many)
+  # blinky's Debug configuration 1500 times, under other names, and its groups without exclusions.
+  awk '/^  <configuration>/ { inside = 1 } inside { block = block $0 "\n" } /^  <\/configuration>/ { exit }
+       END { printf "%s", block > "block.txt" }' "$samples/blinky/blinky.ewp"
+  awk '/^  <configuration>/ { exit } { print }' "$samples/blinky/blinky.ewp" > p.ewp
+  awk 'NR == FNR { block = block $0 "\n"; next }
+       END { for (i = 0; i < 1500; i++) { b = block; sub("<name>Debug</name>", "<name>C" i "</name>", b); printf "%s", b } }' \
+      block.txt /dev/null >> p.ewp
+  awk '/^  <group>/ { on = 1 } on' "$samples/blinky/blinky.ewp" | sed '/<excluded>/,/<\/excluded>/d' >> p.ewp
+  rm block.txt
+  for moment in '[ -d C700 ]' '[ -d C1499 ]' '[ -e p.qvproj.saving ]'; do
+    rm -rf C[0-9]* p.qvproj
+    "$run" "$work/host/qvhost.exe" import p.ewp > "$work/out.txt" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 30000); do
+      eval "$moment" && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.002
+    done
+    kill -INT "$pid" 2>/dev/null || true
+    rc=0
+    wait "$pid" || rc=$?
+    echo "$moment: exit code $rc, $(find . -maxdepth 1 -type d -name 'C[0-9]*' | wc -l) folders"
+    if [ -e p.qvproj ]; then
+      # The Ctrl+C came after the project was saved: the folders belong to it.
+      [ "$rc" = 0 ] || grep -q "p.qvproj was saved" "$work/out.txt" || fail "$moment: saved, but not said so"
+      continue
+    fi
+    [ "$rc" = 1 ] || fail "$moment: interrupted import, exit code $rc, expected 1"
+    left=$(find . -maxdepth 1 -type d -name 'C[0-9]*' | wc -l)
+    [ "$left" = 0 ] || fail "$moment: the interrupted import left $left configuration folders"
+    [ ! -e p.qvproj.saving ] && [ ! -e p.qvproj.lock ] || fail "$moment: the interrupted import left a file behind"
+  done
+  ;;
+start)
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<QuorvaneHostProject version="1">\n  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>\n</QuorvaneHostProject>\n' > p.qvproj
+  qv config add Debug > /dev/null || fail "config add"
+  for delay in 0 0.005 0.01 0.02 0.03 0.04 0.05 0.06 0.07 0.08 0.09 0.1 0.12 0.15 0.2 0.3; do
+    "$run" "$work/host/qvhost.exe" config list > "$work/out.txt" 2>&1 &
+    pid=$!
+    sleep "$delay"
+    kill -INT "$pid" 2>/dev/null || true
+    rc=0
+    wait "$pid" || rc=$?
+    if [ "$rc" = 0 ]; then
+      grep -q "^\* Debug" "$work/out.txt" || fail "after ${delay}s: exit code 0, and the command was not done"
+    fi
+  done
   ;;
 *)
   fail "unknown case"

@@ -43,6 +43,24 @@ TEST(ConfigurationNameTest, OnlyOnePlainFolderNameIsAConfigurationName) {
       {"\xD6", false},             // a lead byte without its second byte
       {"Debug\xD6", false},
       {"\xE5\x5C\\", false},       // 錦 then a real "\"
+      // Device names, alone, with an extension, in any case; names that only begin like one are folders.
+      {"CON", false},
+      {"con", false},
+      {"Nul", false},
+      {"PRN.txt", false},
+      {"aux.tar.gz", false},
+      {"COM1", false},
+      {"com9", false},
+      {"LPT1", false},
+      {"Lpt9.Debug", false},
+      {"CON .x", false},
+      {"CONSOLE", true},
+      {"COM10", true},
+      {"COM0", true},
+      {"LPT", true},
+      {"NULL", true},
+      {"Release.CON", true},
+      {"my.nul", true},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.name)));
