@@ -11,6 +11,7 @@
 
 namespace {
 const char* const kWrongExtension = "请选择 .ewp 文件!";
+const char* const kAttrName = "Name";
 
 // Commits a record to the configuration's section of that tag; false when the section is missing.
 template <typename Record>
@@ -19,6 +20,14 @@ bool CommitToSection(CXmlElement* configuration, const char* tag, const Record& 
   if (!section) return false;
   CommitSection(section, record);
   return true;
+}
+// Whether one of the configurations the import registered is named name.
+bool NamesImportedConfiguration(const ProjectModel& model, const std::string& name) {
+  for (CXmlElement* c : model.configurations) {
+    const char* n = c ? c->Attribute(kAttrName) : nullptr;
+    if (n && name == n) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -44,6 +53,14 @@ const char* ImportProject(CXmlElement* root, const char* path) {
   CProjConvert converter(root, path);
   if (!converter.Convert()) return nullptr;
   converter.createdFolders().Keep();
+  // The host makes the returned configuration active and opens the project in it, without another
+  // refresh of the marks: so the marks are set for the configuration returned, which is one of the
+  // imported ones (the first when the name active before names none of them).
+  if (model.configurations.begin() != model.configurations.end() &&
+      !NamesImportedConfiguration(model, model.activeName)) {
+    const char* first = (*model.configurations.begin())->Attribute(kAttrName);
+    model.activeName = first ? first : "";
+  }
   if (CXmlElement* files = root->FirstChild(kTagFiles)) model.RefreshLocalConfigure(files);
   return model.activeName.c_str();
 }

@@ -133,14 +133,15 @@ bool ReadAssemblerExtra(const OptionTable& table, AsmParamRecord& r) {
   return true;
 }
 
-// IAR_Linker Config: an overriding configuration file, absolute, when a file exists there.
+// IAR_Linker Config: an overriding configuration file when a file exists there, stored in the
+// macro form (as the linker page stores a chosen file) so that a moved project still finds it.
 bool ReadLinkerConfig(const OptionTable& table, LinkerRecord& r) {
   std::string override, file;
   if (!Required(table, "IlinkIcfOverride", &override)) return false;
   if (override != "1") return true;
   if (!Required(table, "IlinkIcfFile", &file)) return false;
   std::string full = FullPath(ExpandPathMacros(file));
-  r.Config = !full.empty() && FileExists(full) ? full : std::string();
+  r.Config = !full.empty() && FileExists(full) ? CollapsePathMacros(full) : std::string();
   return true;
 }
 

@@ -98,7 +98,7 @@ TEST_F(ImportTest, ConfigurationsGetEveryMappedValueAndCarryOverWhatTheirBlocksL
   EXPECT_EQ(ChildTags(host.root), "Configurations,Files,");
   EXPECT_EQ(ChildTags(host.root->FirstChild("Configurations")), "Configuration,Configuration,");
 
-  const std::string icf = dir.path() + "config\\app.icf";
+  const std::string icf = "$PROJ_DIR$config\\app.icf";  // the macro form the linker page stores
   EXPECT_EQ(ChildTags(Configuration("Debug")), kSevenSections);
   EXPECT_EQ(AttributeText(Configuration("Debug")), "Name=Debug;OldName=Debug;");
   EXPECT_EQ(Section("Debug", "IAR_GENERAL"), "EndianMode=big;Library=$TOOLKIT_DIR$\\INC\\MyConfig.h;Fpu=VFP9-S;");
