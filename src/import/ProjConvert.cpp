@@ -12,6 +12,7 @@
 namespace {
 const char* const kWrongExtension = "请选择 .ewp 文件!";
 const char* const kAttrName = "Name";
+const char* const kAttrOutExe = "OutExe";
 
 // Commits a record to the configuration's section of that tag; false when the section is missing.
 template <typename Record>
@@ -75,6 +76,18 @@ bool CProjConvert::Convert() {
   return ConvertFiles(reader);
 }
 
+void CProjConvert::ReportConfiguration(const std::string& name, CXmlElement* configuration) {
+  if (outputKind_ >= 0) {
+    if (CXmlElement* output = configuration->FirstChild(kSecOutput))
+      CommitAttribute(output, kAttrOutExe, outputKind_ ? "1" : "0");
+  }
+  for (const Approximation& note : notes_)
+    WriteImportLine(path_ + ": configuration " + name + ", option " + note.option + " state " + note.state +
+                    ": the 5.11 tools cannot express it; imported as " + note.used);
+  summaries_.push_back(ConfigurationSummary{name, core_, device_, notes_});
+  notes_.clear();
+}
+
 bool CProjConvert::OpenProject(CXmlReader& reader, bool loaded) {
   if (!loaded) {
     RefuseUnloadedProject(path_, reader);
@@ -121,7 +134,8 @@ bool CProjConvert::ConvertConfigurations(CXmlReader& reader, bool loaded) {
     records_.linker.DebugRelease = reader.ChildText() == "1" ? "" : "--strip";
     if (!ReadGeneral(reader) || !ReadCompiler(reader) || !ReadAssembler(reader) || !ReadLinker(reader)) {
       reader.LeaveElement();
-      RefuseAtCursor(reader, "the option blocks of this <configuration> cannot be read");
+      RefuseAtCursor(reader, "the option blocks of this <configuration> cannot be read: configuration \"" + name +
+                                 "\", block " + failure_.block + ": " + failure_.detail);
       return false;
     }
     CXmlElement* configuration = Interface().HostAddElement(configurations, kTagConfiguration, name.c_str());
@@ -132,6 +146,7 @@ bool CProjConvert::ConvertConfigurations(CXmlReader& reader, bool loaded) {
         !CommitToSection(configuration, kSecGeneral, records_.general) ||
         !CommitToSection(configuration, kSecLinker, records_.linker))
       return false;
+    ReportConfiguration(name, configuration);
     reader.LeaveElement();
   }
   return true;

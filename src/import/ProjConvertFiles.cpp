@@ -100,12 +100,45 @@ bool CProjConvert::ConvertGroup(CXmlReader& reader, CXmlElement* parent) {
     if (child == "group") ok = enter(group);
     else if (child == "file") ok = ConvertFile(reader, group);
     else if (child == "excluded") ok = ConvertExclusions(reader, group, kTagFilterConfig);
+    else if (child == "configuration") ok = ConvertGroupConfiguration(reader, group);
     else {
       TraceUnknownElement(child, open.back().name);
       ok = false;
     }
     if (!ok) return false;
   }
+  return true;
+}
+
+bool CProjConvert::ConvertGroupConfiguration(CXmlReader& reader, CXmlElement* group) {
+  reader.EnterChild();
+  if (!reader.NextChild("name")) {
+    reader.LeaveElement();
+    return false;
+  }
+  std::string configuration = reader.ChildText();
+  for (;;) {
+    const CXmlReader::Cursor before = reader.SaveCursor();
+    if (!reader.NextChild("settings")) break;
+    reader.EnterChild();
+    const std::string block = reader.NextChild("name") ? reader.ChildText() : std::string();
+    reader.LeaveElement();
+    const CXmlReader::Cursor selected = reader.SaveCursor();
+    // As for a file's blocks, a converter's result is not looked at: what it assigned is written.
+    reader.RestoreCursor(before);
+    if (block == "ICCARM") {
+      ReadCompiler(reader);
+      CXmlElement* section = Interface().HostAddElement(group, kSecCParam, configuration.c_str());
+      if (section) CommitSection(section, records_.cparam);
+    } else if (block == "AARM") {
+      ReadAssembler(reader);
+      CXmlElement* section = Interface().HostAddElement(group, kSecAsmParam, configuration.c_str());
+      if (section) CommitSection(section, records_.asmParam);
+    }
+    reader.RestoreCursor(selected);
+  }
+  notes_.clear();  // the notes are those of the configurations
+  reader.LeaveElement();
   return true;
 }
 
@@ -131,6 +164,7 @@ bool CProjConvert::ConvertFileConfiguration(CXmlReader& reader, CXmlElement* fil
     CXmlElement* section = Interface().HostAddElement(file, kSecAsmParam, configuration.c_str());
     if (section) CommitSection(section, records_.asmParam);
   }
+  notes_.clear();  // the notes are those of the configurations
   reader.LeaveElement();
   return true;
 }

@@ -433,7 +433,11 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
       ASSERT_EQ(seen.size(), 1u);
       EXPECT_EQ(seen.front().text, kCorrupt);
       EXPECT_EQ(ChildTags(other.root), "");
-      EXPECT_TRUE(other.calls.empty());
+      // Nothing is written; one output line says why, and the limit.
+      ASSERT_EQ(other.calls.size(), 1u);
+      EXPECT_EQ(other.calls[0].name, "HostWriteOutput");
+      EXPECT_EQ(other.output.find(path + ": the groups are nested too deep: the project holds 999 levels"), 0u)
+          << other.output;
     }
   }
 }
