@@ -99,6 +99,7 @@ struct CoreState {
   const char* core;
   const char* nearest;
 };
+const int kFirstCoreTableVersion = 20;
 const CoreState kCores[] = {
     {"0", "ARM7TDMI", nullptr},
     {"34", "Cortex-M0", "Cortex-M3"},
@@ -171,7 +172,8 @@ bool ReadIccLanguage(const OptionTable& compiler, std::string* language, std::ve
     option = "IccCppDialect";
     state = First(compiler, "IccCppDialect");
     meaning = Lookup(kIccCppDialect, state);
-    if (!meaning) meaning = &kIccCppDialect[2];  // an unknown dialect: the nearest to C++
+    if (!Find(compiler, "IccCppDialect")) state = "not written";
+    if (!meaning) meaning = &kIccCppDialect[2];  // no dialect, or an unknown one: C++
   } else {
     meaning = Lookup(kIccLang, lang);
   }
@@ -186,9 +188,11 @@ bool ReadIccLanguage(const OptionTable& compiler, std::string* language, std::ve
   return true;
 }
 
-std::string NewerCoreName(const OptionTable& general, std::vector<Approximation>* notes) {
+std::string NewerCoreName(const OptionTable& general, const OptionVersions& versions, std::vector<Approximation>* notes) {
   const char* option = Find(general, "CoreVariant") ? "CoreVariant" : Find(general, "Variant") ? "Variant" : nullptr;
   if (!option) return std::string();
+  auto version = versions.find(option);
+  if (version == versions.end() || std::atoi(version->second.c_str()) < kFirstCoreTableVersion) return std::string();
   std::string state = First(general, option);
   for (const CoreState& c : kCores) {
     if (state != c.state) continue;

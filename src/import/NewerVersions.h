@@ -41,10 +41,12 @@ bool ReadNewerFpu(const OptionTable& general, const OptionVersions& versions, st
 bool ReadIccLanguage(const OptionTable& compiler, std::string* language, std::vector<Approximation>* notes);
 
 // The core a configuration saved by EWARM 6 to 9 names: CoreVariant (EWARM 8 and 9), else Variant
-// (EWARM 6 and 7), by its state: "Cortex-M4", or "core number N" for a state the table lacks; ""
-// when the block has neither. When the 5.11 tools do not know the core, *note says which core
-// they know that comes nearest (the core itself is the device's, not a setting).
-std::string NewerCoreName(const OptionTable& general, std::vector<Approximation>* notes);
+// (EWARM 6 and 7), of <version> 20 or later, by its state: "Cortex-M4", or "core number N" for a
+// state the table lacks; "" when the block has neither, or one of an earlier numbering. When the
+// 5.11 tools do not know the core, a note says which core they know that comes nearest (the core
+// itself is the device's, not a setting).
+std::string NewerCoreName(const OptionTable& general, const OptionVersions& versions,
+                          std::vector<Approximation>* notes);
 
 // The device a General block names (the text of OGChipSelectEditMenu before its tab); "" for none.
 std::string DeviceName(const OptionTable& general);

@@ -233,7 +233,7 @@ bool CProjConvert::ReadGeneral(CXmlReader& reader) {
   if (!ReadLibrary(table, records_.general, &why)) return false;
   if (!ApplyRules(table, kSemihostingRules, records_.linker, &why)) return false;
   if (newer) {
-    core_ = NewerCoreName(table, &notes_);
+    core_ = NewerCoreName(table, versions, &notes_);
     const std::vector<std::string>* output = FindOption(table, "GOutputBinary");
     outputKind_ = output ? (FirstState(*output) == "1" ? 0 : 1) : -1;
   }
@@ -247,7 +247,7 @@ bool CProjConvert::ReadCompiler(CXmlReader& reader) {
   std::string& why = failure_.detail;
   failure_.block = "ICCARM";
   if (!OpenBlock(reader, "ICCARM", table, nullptr, &why)) return false;
-  AddFixedOptions("ICCARM", table);
+  if (savedMajor_ >= kFirstNewerMajor) AddFixedOptions("ICCARM", table);
   if (!ApplyRules(table, kCompilerRules, records_.cparam, &why)) return false;
   // Without CCLangSelect: IccLang, numbered as EWARM 6 and later number it where they saved the
   // configuration, as 5.x numbered CCLangSelect otherwise.
@@ -286,7 +286,7 @@ bool CProjConvert::ReadAssembler(CXmlReader& reader) {
   std::string& why = failure_.detail;
   failure_.block = "AARM";
   if (!OpenBlock(reader, "AARM", table, nullptr, &why)) return false;
-  AddFixedOptions("AARM", table);
+  if (savedMajor_ >= kFirstNewerMajor) AddFixedOptions("AARM", table);
   AsmParamRecord& r = records_.asmParam;
   if (!ApplyRules(table, kAssemblerRules, r, &why) || !ReadMaxError(table, r, &why) ||
       !ApplyRules(table, kAssemblerLists, r, &why) || !ReadAssemblerExtra(table, r, &why) ||

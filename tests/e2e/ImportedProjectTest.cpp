@@ -79,3 +79,26 @@ TEST(QvhostImportedProject, AMovedProjectStillLinks) {
   ASSERT_EQ(1u, link.size()) << log;
   EXPECT_NE(std::string::npos, link[0].find(moved.Path("config\\blinky.icf"))) << link[0];
 }
+
+// A dry run prints what the import creates and leaves the folder as it was: no project file, no
+// configuration folders. What it counts is what the import then writes.
+TEST(QvhostImportDryRun, PrintsWhatTheImportWouldCreateAndWritesNothing) {
+  Workspace ws;
+  ws.CopySample("blinky");
+  QvhostResult dry = ws.Run({"import", "--dry-run", "blinky.ewp"});
+  EXPECT_RUN(0, dry);
+  EXPECT_EQ(1, CountLines(dry.out, "configuration Debug: core the device's, device STM32F103xB, output executable, "
+                                   "linker configuration file $PROJ_DIR$config\\blinky.icf"))
+      << dry.out;
+  EXPECT_EQ(1, CountLines(dry.out, "configuration Release: core the device's, device STM32F103xB, output executable, "))
+      << dry.out;
+  EXPECT_EQ(1, CountLines(dry.out, "dry run: no project was written")) << dry.out;
+  EXPECT_FALSE(ws.Exists("blinky.qvproj"));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(ws.Path("Debug").c_str()));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(ws.Path("Release").c_str()));
+
+  EXPECT_RUN(0, ws.Run({"import", "blinky.ewp"}));
+  std::string project = ws.Read("blinky.qvproj");
+  size_t groups = LinesWith(project, {"<Filter "}).size(), files = LinesWith(project, {"<File "}).size();
+  EXPECT_EQ(1, CountLines(dry.out, std::to_string(groups) + " groups, " + std::to_string(files) + " files")) << dry.out;
+}
