@@ -20,8 +20,8 @@ void ReadData(CXmlReader& reader, OptionTable* options, OptionVersions* versions
     if (reader.NextChild("name")) {
       std::string name = reader.ChildText();
       (*versions)[name] = reader.NextChild("version") ? reader.ChildText() : std::string();
-      (*options)[name] = reader.NextChild("state") ? std::vector<std::string>{reader.ChildText()}
-                                                   : std::vector<std::string>{};
+      (*options)[name] =
+          reader.NextChild("state") ? std::vector<std::string>{reader.ChildText()} : std::vector<std::string>{};
     }
     reader.LeaveElement();
   }
@@ -48,7 +48,7 @@ std::map<std::string, EwpTarget> ReadTargets(const std::string& ewp) {
       reader.LeaveElement();
     }
     if (int major = SavedByMajor(options)) saved = major;  // as the import: carried when none is named
-    std::vector<Approximation> notes;  // the import reports them
+    std::vector<Approximation> notes;                      // the import reports them
     EwpTarget& t = targets[name];
     if (saved >= 6) t.core = NewerCoreName(options, versions, &notes);
     t.device = DeviceName(options);

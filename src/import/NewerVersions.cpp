@@ -101,13 +101,13 @@ struct CoreState {
 };
 const int kFirstCoreTableVersion = 20;
 const CoreState kCores[] = {
-    {"0", "ARM7TDMI", nullptr},
-    {"34", "Cortex-M0", "Cortex-M3"},
-    {"35", "Cortex-M0+", "Cortex-M3"},
-    {"38", "Cortex-M3", nullptr},
-    {"39", "Cortex-M4", "Cortex-M3"},
-    {"41", "Cortex-M7", "Cortex-M3"},
-    {"50", "Cortex-A5", "ARM11"},
+    {"0", "ARM7TDMI", nullptr},         // the default of a configuration without a device
+    {"34", "Cortex-M0", "Cortex-M3"},   // ARMv6-M
+    {"35", "Cortex-M0+", "Cortex-M3"},  // ARMv6-M
+    {"38", "Cortex-M3", nullptr},       // ARMv7-M
+    {"39", "Cortex-M4", "Cortex-M3"},   // ARMv7E-M
+    {"41", "Cortex-M7", "Cortex-M3"},   // ARMv7E-M
+    {"50", "Cortex-A5", "ARM11"},       // ARMv7-A runs ARMv6 code
 };
 
 template <size_t N>
@@ -157,7 +157,8 @@ bool ReadNewerFpu(const OptionTable& general, const OptionVersions& versions, st
   *fpu = meaning->value;
   if (!meaning->exact) {
     std::string described = state + " (" + meaning->meaning;
-    if (const StateMeaning* regs = Lookup(kNrRegs, First(general, "NrRegs"))) described += std::string(", ") + regs->meaning;
+    if (const StateMeaning* regs = Lookup(kNrRegs, First(general, "NrRegs")))
+      described += std::string(", ") + regs->meaning;
     notes->push_back({option, described + ")", meaning->value});
   }
   return true;
@@ -188,7 +189,8 @@ bool ReadIccLanguage(const OptionTable& compiler, std::string* language, std::ve
   return true;
 }
 
-std::string NewerCoreName(const OptionTable& general, const OptionVersions& versions, std::vector<Approximation>* notes) {
+std::string NewerCoreName(const OptionTable& general, const OptionVersions& versions,
+                          std::vector<Approximation>* notes) {
   const char* option = Find(general, "CoreVariant") ? "CoreVariant" : Find(general, "Variant") ? "Variant" : nullptr;
   if (!option) return std::string();
   auto version = versions.find(option);
@@ -197,8 +199,9 @@ std::string NewerCoreName(const OptionTable& general, const OptionVersions& vers
   for (const CoreState& c : kCores) {
     if (state != c.state) continue;
     if (c.nearest)
-      notes->push_back({option, state + " (" + c.core + ")",
-                        std::string("nothing (the core is the device's; the nearest core the tools know: ") + c.nearest + ")"});
+      notes->push_back(
+          {option, state + " (" + c.core + ")",
+           std::string("nothing (the core is the device's; the nearest core the tools know: ") + c.nearest + ")"});
     return c.core;
   }
   notes->push_back({option, state + " (a core the import does not know)", "nothing (the core is the device's)"});

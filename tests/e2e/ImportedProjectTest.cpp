@@ -87,8 +87,9 @@ TEST(QvhostImportDryRun, PrintsWhatTheImportWouldCreateAndWritesNothing) {
   ws.CopySample("blinky");
   QvhostResult dry = ws.Run({"import", "--dry-run", "blinky.ewp"});
   EXPECT_RUN(0, dry);
-  EXPECT_EQ(1, CountLines(dry.out, "configuration Debug: core the device's, device STM32F103xB, output executable, "
-                                   "linker configuration file $PROJ_DIR$config\\blinky.icf"))
+  EXPECT_EQ(1, CountLines(dry.out,
+                          "configuration Debug: core the device's, device STM32F103xB, output executable, "
+                          "linker configuration file $PROJ_DIR$config\\blinky.icf"))
       << dry.out;
   EXPECT_EQ(1, CountLines(dry.out, "configuration Release: core the device's, device STM32F103xB, output executable, "))
       << dry.out;

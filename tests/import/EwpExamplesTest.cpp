@@ -35,6 +35,8 @@ struct ExampleCase {
   const char* outExe;
   // Lines saying that a value was imported as the nearest one the settings hold.
   int approximations;
+  // The first file's name in the tree: relative to the project folder as the .ewp names it there.
+  const char* firstFile;
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
@@ -45,43 +47,51 @@ const char* const kGenericIcf = "ARM\\CONFIG\\generic.icf";  // the section's de
 // Part's mapping leaves IAR_Output at its defaults). Saved by EWARM 6 to 9: the rest.
 const ExampleCase kExamples[] = {
     {"03-stm32f10x-template-v320.ewp", 4, 6, 23, 32, 0, "STM32100B-EVAL", "USE_STDPERIPH_DRIVER", "$PROJ_DIR$\\..\\",
-     "x\\y\\z\\stm32f10x_flash.icf", "$PROJ_DIR$stm32f10x_flash.icf", "1", 0},
+     "x\\y\\z\\stm32f10x_flash.icf", "$PROJ_DIR$stm32f10x_flash.icf", "1", 0,
+     "..\\..\\..\\Libraries\\CMSIS\\CM3\\CoreSupport\\core_cm3.c"},
     {"07-freertos-arm9-str91x.ewp", 4, 12, 77, 5, 4, "THUMB", "STR91X_IAR", "$PROJ_DIR$\\", "x\\y\\z\\STR91x_FLASH.icf",
-     "$PROJ_DIR$STR91x_FLASH.icf", "1", 0},
+     "$PROJ_DIR$STR91x_FLASH.icf", "1", 0, "..\\Common\\Minimal\\BlockQ.c"},
     {"12-stellarisware-driverlib-lib.ewp", 1, 1, 23, 0, 0, "Debug", "ewarm", "$PROJ_DIR$\\..", nullptr, kGenericIcf,
-     "1", 0},
+     "1", 0, "adc.c"},
     // 7.20: FPU of version 2, state 5 (the Cortex-M4F unit) and core Cortex-M4, in both configurations.
     {"21-nxp-ksdk2-hello-world.ewp", 2, 6, 24, 0, 0, "Debug", "DEBUG", "$PROJ_DIR$/../../../../../CMSIS/Include",
-     "x\\y\\z\\MK64FN1M0xxx12_flash.icf", "$PROJ_DIR$MK64FN1M0xxx12_flash.icf", "1", 4},
+     "x\\y\\z\\MK64FN1M0xxx12_flash.icf", "$PROJ_DIR$MK64FN1M0xxx12_flash.icf", "1", 4,
+     "..\\..\\..\\..\\..\\devices\\MK64F12\\iar\\startup_MK64F12.s"},
     // Nine Cortex-M0 configurations; the first chooses the language by the file extension.
     {"25-diagnostic-9conf.ewp", 9, 8, 65, 10, 0, "STM32F051", "USE_STDPERIPH_DRIVER",
      "$PROJ_DIR$\\..\\OBDII\\library\\adapter", "x\\y\\z\\stm32f051_flash.icf", "$PROJ_DIR$stm32f051_flash.icf", "1",
-     10},
+     10,
+     "..\\..\\..\\STm32f0\\STM32F0xx_StdPeriph_Lib_V1.5."
+     "0\\Libraries\\CMSIS\\Device\\ST\\STM32F0xx\\Source\\Templates\\iar\\"
+     "startup_stm32f030.s"},
     // Two saving versions; a library (Cortex-M4) and an executable (ARM7TDMI).
     {"41-threadx-cortex-m4-tx-lib.ewp", 2, 2, 207, 0, 0, "Debug", "", "$PROJ_DIR$\\..\\inc", nullptr, kGenericIcf, "0",
-     1},
+     1, "..\\..\\..\\..\\common\\inc\\tx_api.h"},
     // Three cores: Cortex-M0, Cortex-M3 (known to the tools), Cortex-M4 with its single-precision FPU.
     {"42-nuvoton-m480-cmsis-rtx-lib.ewp", 3, 2, 16, 6, 0, "CM0", "NDEBUG", "$PROJ_DIR$\\..\\..\\..\\Config", nullptr,
-     kGenericIcf, "0", 3},
+     kGenericIcf, "0", 3, "..\\..\\..\\..\\Source\\os_systick.c"},
     // Saved by 9.20 without BICOMP and BILINK; Cortex-M0+.
     {"43-stm32cubec0-fx-file-edit.ewp", 1, 14, 254, 0, 0, "Fx_File_Edit_Standalone", "FX_INCLUDE_USER_DEFINE_FILE",
-     "$PROJ_DIR$/../FileX/App", "x\\y\\z\\stm32c071xx_flash.icf", "$PROJ_DIR$stm32c071xx_flash.icf", "1", 1},
+     "$PROJ_DIR$/../FileX/App", "x\\y\\z\\stm32c071xx_flash.icf", "$PROJ_DIR$stm32c071xx_flash.icf", "1", 1,
+     "startup_stm32c071xx.s"},
     // Three groups with options of their own in Debug.
     {"44-ti-msp432-driverlib-lib.ewp", 2, 3, 29, 0, 3, "Debug", "", "$PROJ_DIR$\\..\\..\\..\\..\\..", nullptr,
-     kGenericIcf, "0", 2},
+     kGenericIcf, "0", 2, "..\\flash.c"},
     // No XML declaration; the include list starts with an empty state, which joining drops.
     {"45-rtthread-iotboard-mqtt.ewp", 2, 19, 171, 0, 0, "Debug", "RT_USING_DLIBC", "$PROJ_DIR$\\..\\..\\drivers",
      "x\\drivers\\linker_scripts\\stm32l475ve.icf", "$PROJ_DIR$..\\..\\drivers\\linker_scripts\\stm32l475ve.icf", "1",
-     2},
+     2, "..\\..\\rt-thread\\src\\clock.c"},
     // Cortex-A5 with VFPv4 and 32 D registers; groups seven deep; no BICOMP and BILINK.
     {"46-microchip-sama5d2-qspi.ewp", 2, 34, 150, 0, 0, "Debug", "", "$PROJ_DIR$\\..\\src",
-     "x\\y\\src\\config\\sam_a5d2_xult_iar\\ddr.icf", "$PROJ_DIR$..\\src\\config\\sam_a5d2_xult_iar\\ddr.icf", "1", 4},
+     "x\\y\\src\\config\\sam_a5d2_xult_iar\\ddr.icf", "$PROJ_DIR$..\\src\\config\\sam_a5d2_xult_iar\\ddr.icf", "1", 4,
+     "..\\src\\config\\sam_a5d2_xult_iar\\peripheral\\aic\\plib_aic.h"},
     // Twelve Cortex-M7 configurations with the double-precision VFPv5.
     {"47-nxp-mcux-rt1060-hello-world.ewp", 12, 13, 60, 0, 0, "debug", "DEBUG", "$PROJ_DIR$/..",
-     "x\\y\\z\\MIMXRT1062xxxxx_ram.icf", "$PROJ_DIR$MIMXRT1062xxxxx_ram.icf", "1", 24},
+     "x\\y\\z\\MIMXRT1062xxxxx_ram.icf", "$PROJ_DIR$MIMXRT1062xxxxx_ram.icf", "1", 24, "..\\board.c"},
     // Saved by 9.30 without BICOMP and BILINK.
     {"48-artery-at32f403a-template-v93.ewp", 2, 5, 32, 0, 0, "Debug", "AT32F403AVGT7",
-     "$PROJ_DIR$\\..\\..\\..\\..\\libraries\\drivers\\inc", nullptr, kGenericIcf, "1", 2},
+     "$PROJ_DIR$\\..\\..\\..\\..\\libraries\\drivers\\inc", nullptr, kGenericIcf, "1", 2,
+     "..\\..\\..\\at32f403a_407_board\\at32f403a_407_board.c"},
 };
 
 std::string ExamplePath(const char* file) { return std::string(OSTREVIN_EWP_EXAMPLES) + file; }
@@ -161,6 +171,16 @@ TEST_P(EwpExamples, ImportsWithTheCountsAndValuesOfTheFile) {
   EXPECT_EQ(SectionValue(first, "IAR_Output", "OutExe"), c.outExe);
   EXPECT_EQ(CountLinesWith(host.output, ": the 5.11 tools cannot express it; imported as "), c.approximations)
       << host.output;
+  const CXmlElement* file = nullptr;  // the first in tree order
+  for (const CXmlElement* e = files->firstChild; e && !file;) {
+    if (std::string(e->Tag()) == "File")
+      file = e;
+    else
+      e = e->firstChild ? e->firstChild : e->nextSibling;
+  }
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Text(file->Attribute("Name")), c.firstFile);
+  EXPECT_EQ(Text(file->Attribute("RelativePath")), c.firstFile);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ExampleCase>& info) {

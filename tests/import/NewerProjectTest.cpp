@@ -34,8 +34,9 @@ std::string WithoutBlock(const std::string& text, const std::string& name) {
 // of FPU, no CCMultibyteSupport, IInterwork2 or AMultibyteSupport, and no BICOMP block.
 std::string SavedBy850() {
   std::string text = Fixture("two-configurations.ewp");
-  text = Replaced(text, "<name>ExePath</name>", "<name>OGLastSavedByProductVersion</name><state>8.50.1.24770</state>"
-                                                "</option><option><name>ExePath</name>");
+  text = Replaced(text, "<name>ExePath</name>",
+                  "<name>OGLastSavedByProductVersion</name><state>8.50.1.24770</state>"
+                  "</option><option><name>ExePath</name>");
   text = Replaced(text, "<name>FPU</name>\n          <version>2</version>\n          <state>5</state>",
                   "<name>FPU2</name><version>0</version><state>7</state></option>"
                   "<option><name>NrRegs</name><version>0</version><state>1</state>");
@@ -105,9 +106,10 @@ TEST_F(NewerProject, ImportsWithFixedValuesTheLinkerBlockByNameAndOneLinePerAppr
                                     "registers): the 5.11 tools cannot express it; imported as VFPv2"),
             std::string::npos)
       << host.output;
-  EXPECT_NE(host.output.find(path + ": configuration Release, option IccCppDialect state not written (C++): the 5.11 tools "
-                                    "cannot express it; imported as --eec++"),
-            std::string::npos)
+  EXPECT_NE(
+      host.output.find(path + ": configuration Release, option IccCppDialect state not written (C++): the 5.11 tools "
+                              "cannot express it; imported as --eec++"),
+      std::string::npos)
       << host.output;
   EXPECT_EQ(CountOf(host.output, "cannot express it"), 2);
 }
@@ -140,7 +142,8 @@ TEST_F(NewerProject, ARefusalNamesTheConfigurationTheBlockAndTheMissingOption) {
       {"state outside the mapping",
        Replaced(fixture, "<name>MacroChars</name>\n          <version>0</version>\n          <state>2</state>",
                 "<name>MacroChars</name><version>0</version><state>7</state>"),
-       "configuration \"Debug\", block AARM: the option MacroChars has the state \"7\", which the import does not take"},
+       "configuration \"Debug\", block AARM: the option MacroChars has the state \"7\", which the import does not "
+       "take"},
       {"EWARM 4.x", Replaced(fixture, "<name>ILINK</name>", "<name>XLINK</name>"),
        "configuration \"Debug\", block ILINK: the project links with XLINK, as projects of EWARM 4.x do; the import "
        "takes ILINK projects only"},

@@ -31,7 +31,7 @@ TEST(NewerVersions, FloatingPointUnitsByMeaningWithTheNearestValueReported) {
     const char* registers;  // NrRegs, or null
     bool read;              // false: the 5.x option, left to the 5.x table
     const char* fpu;
-    const char* note;       // the state as the note describes it; null: no note
+    const char* note;  // the state as the note describes it; null: no note
   } cases[] = {
       {"FPU", "0", "5", nullptr, false, "", nullptr},
       {"FPU", "", "1", nullptr, false, "", nullptr},
@@ -74,12 +74,9 @@ TEST(NewerVersions, LanguageFromIccLangAndTheDialectOfCpp) {
     const char* language;
     const char* noteOption;  // null: no note
   } cases[] = {
-      {"0", nullptr, "", nullptr},
-      {"1", "0", "--ec++", nullptr},
-      {"1", "1", "--eec++", nullptr},
-      {"1", "2", "--eec++", "IccCppDialect"},
-      {"2", nullptr, "", "IccLang"},
-      {"7", nullptr, "", "IccLang"},
+      {"0", nullptr, "", nullptr},    {"1", "0", "--ec++", nullptr},
+      {"1", "1", "--eec++", nullptr}, {"1", "2", "--eec++", "IccCppDialect"},
+      {"2", nullptr, "", "IccLang"},  {"7", nullptr, "", "IccLang"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + (c.dialect ? c.dialect : "-"));
@@ -107,9 +104,9 @@ TEST(NewerVersions, CoresByNameAndANoteForThoseTheToolsDoNotKnow) {
     const char* core;
     bool note;
   } cases[] = {
-      {"CoreVariant", "38", "Cortex-M3", false}, {"CoreVariant", "0", "ARM7TDMI", false},
-      {"CoreVariant", "39", "Cortex-M4", true},  {"CoreVariant", "41", "Cortex-M7", true},
-      {"Variant", "39", "Cortex-M4", true},      {"CoreVariant", "34", "Cortex-M0", true},
+      {"CoreVariant", "38", "Cortex-M3", false},     {"CoreVariant", "0", "ARM7TDMI", false},
+      {"CoreVariant", "39", "Cortex-M4", true},      {"CoreVariant", "41", "Cortex-M7", true},
+      {"Variant", "39", "Cortex-M4", true},          {"CoreVariant", "34", "Cortex-M0", true},
       {"CoreVariant", "77", "core number 77", true},
   };
   for (const auto& c : cases) {
