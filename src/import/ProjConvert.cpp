@@ -84,7 +84,6 @@ void CProjConvert::ReportConfiguration(const std::string& name, CXmlElement* con
   for (const Approximation& note : notes_)
     WriteImportLine(path_ + ": configuration " + name + ", option " + note.option + " state " + note.state +
                     ": the 5.11 tools cannot express it; imported as " + note.used);
-  summaries_.push_back(ConfigurationSummary{name, core_, device_, notes_});
   notes_.clear();
 }
 

@@ -40,14 +40,6 @@ struct BlockFailure {
   std::string detail;
 };
 
-// What a configuration's blocks say beyond its sections, for the import's report.
-struct ConfigurationSummary {
-  std::string name;
-  std::string core;    // saved by EWARM 6 or later: the core it names; "" otherwise
-  std::string device;  // the device it names, "" for none
-  std::vector<Approximation> notes;
-};
-
 // Option name -> its state values in file order; a later option of the same name replaces the list.
 typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;
 
@@ -122,9 +114,6 @@ class CProjConvert {
   void ReadOptimization(const OptionTable& table);  // gives up quietly: Optimization unchanged
 
   ImportRecords& records() { return records_; }
-  const BlockFailure& failure() const { return failure_; }
-  // The configurations converted so far, in file order.
-  const std::vector<ConfigurationSummary>& summaries() const { return summaries_; }
   // The configuration folders this conversion created; removed unless kept.
   CreatedFolders& createdFolders() { return createdFolders_; }
 
@@ -148,7 +137,7 @@ class CProjConvert {
   // A <configuration> of a group: its ICCARM and AARM blocks, each where it is there, become the
   // group's IAR_CParam and IAR_AsmParam for that configuration.
   bool ConvertGroupConfiguration(CXmlReader& reader, CXmlElement* group);
-  // Writes the notes of the configuration just converted as output lines, and keeps its summary.
+  // Sets the output kind of the configuration just converted, and writes its notes as output lines.
   void ReportConfiguration(const std::string& name, CXmlElement* configuration);
 
   CXmlElement* root_;
@@ -158,9 +147,7 @@ class CProjConvert {
   BlockFailure failure_;
   std::vector<Approximation> notes_;  // of the blocks read since the last configuration
   int savedMajor_ = 0;                // of the configuration being read; carried when it names none
-  std::string core_, device_;         // of the configuration being read
   int outputKind_ = -1;               // IAR_Output OutExe the General block gives, -1 for none
-  std::vector<ConfigurationSummary> summaries_;
 };
 
 // Opens the next <settings> child of the current element (its <name> must equal wanted unless wanted

@@ -219,7 +219,6 @@ bool CProjConvert::ReadGeneral(CXmlReader& reader) {
   std::string& why = failure_.detail;
   failure_.block = "General";
   if (!OpenBlock(reader, nullptr, table, &versions, &why)) return false;
-  core_.clear();
   outputKind_ = -1;
   const int saved = SavedByMajor(table);
   if (saved) savedMajor_ = saved;  // a configuration that names no version keeps the previous one's
@@ -233,11 +232,10 @@ bool CProjConvert::ReadGeneral(CXmlReader& reader) {
   if (!ReadLibrary(table, records_.general, &why)) return false;
   if (!ApplyRules(table, kSemihostingRules, records_.linker, &why)) return false;
   if (newer) {
-    core_ = NewerCoreName(table, versions, &notes_);
+    NewerCoreName(table, versions, &notes_);  // the core is the device's, not a setting: only its note counts
     const std::vector<std::string>* output = FindOption(table, "GOutputBinary");
     outputKind_ = output ? (FirstState(*output) == "1" ? 0 : 1) : -1;
   }
-  device_ = DeviceName(table);
   CloseBlock(reader);
   return true;
 }

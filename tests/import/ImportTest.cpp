@@ -187,6 +187,18 @@ TEST_F(ImportTest, LocalConfigureMarksFollowTheActiveConfiguration) {
   EXPECT_STREQ(startup->FirstChild("File")->Attribute("LocalConfigure"), "1");  // boot.s: Release
 }
 
+// The host makes the returned configuration active without another refresh of the marks: a host
+// that selected none before gets the first configuration, with the marks set for it.
+TEST_F(ImportTest, WithoutAnActiveConfigurationTheFirstIsReturnedWithItsMarks) {
+  std::string path = dir.Write("project.ewp", Fixture("two-configurations.ewp"));
+  Outcome outcome = Import(path, 1000);
+  ASSERT_NE(outcome.result, nullptr);
+  EXPECT_STREQ(outcome.result, "Debug");
+  CXmlElement* app = host.root->FirstChild("Files")->FirstChild("Filter");
+  EXPECT_STREQ(app->FirstChild("File")->Attribute("LocalConfigure"), "1");  // main.c's Debug section
+  EXPECT_STREQ(app->FirstChild("Filter")->FirstChild("File")->Attribute("LocalConfigure"), "0");  // boot.s: Release
+}
+
 TEST_F(ImportTest, EncodingDeclarationIsOptional) {
   std::string text = Replaced(Fixture("two-configurations.ewp"), "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n", "");
   ASSERT_NE(Import(dir.Write("project.ewp", text), 1000).result, nullptr);
