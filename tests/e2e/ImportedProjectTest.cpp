@@ -103,3 +103,40 @@ TEST(QvhostImportDryRun, PrintsWhatTheImportWouldCreateAndWritesNothing) {
   size_t groups = LinesWith(project, {"<Filter "}).size(), files = LinesWith(project, {"<File "}).size();
   EXPECT_EQ(1, CountLines(dry.out, std::to_string(groups) + " groups, " + std::to_string(files) + " files")) << dry.out;
 }
+
+namespace {
+// The sample's text with the first occurrence of from replaced by to (the test fails without it).
+std::string Changed(const std::string& text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(std::string::npos, at) << from;
+  return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+}
+}  // namespace
+
+// qvhost import shows what the plug-in says: a value imported as the nearest one, and why a project
+// is refused.
+TEST(QvhostImportReports, ApproximationsAndReasonsForRefusalArePrinted) {
+  Workspace ws;
+  ws.CopySample("blinky");
+  const std::string sample = ws.Read("blinky.ewp");
+  // Debug as EWARM 8.50 saves it, with the double-precision VFPv5 of a Cortex-M7.
+  std::string newer = Changed(sample, "<name>OGLastSavedByProductVersion</name>\r\n          <state>5.11.0.50622",
+                              "<name>OGLastSavedByProductVersion</name><state>8.50.1.24770");
+  newer = Changed(newer, "<name>FPU</name>\r\n          <version>2</version>\r\n          <state>0</state>",
+                  "<name>FPU2</name><version>0</version><state>7</state>");
+  ws.Write("blinky.ewp", newer);
+  QvhostResult imported = ws.Run({"import", "blinky.ewp"});
+  EXPECT_RUN(0, imported);
+  EXPECT_EQ(1, CountLines(imported.out + imported.err,
+                          "configuration Debug, option FPU2 state 7 (VFPv5 double precision): the 5.11 tools cannot "
+                          "express it; imported as VFPv2"))
+      << imported.out << imported.err;
+
+  ws.Write("blinky.ewp", Changed(sample, "<name>ILINK</name>", "<name>XLINK</name>"));
+  QvhostResult refused = ws.Run({"import", "--force", "blinky.ewp"});
+  EXPECT_RUN(1, refused);
+  EXPECT_EQ(1, CountLines(refused.out + refused.err,
+                          "configuration \"Debug\", block ILINK: the project links with XLINK, as projects of EWARM "
+                          "4.x do; the import takes ILINK projects only"))
+      << refused.out << refused.err;
+}
