@@ -46,7 +46,7 @@ typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;
 // One <option> while it is read.
 struct OptionRecord {
   std::string name;
-  std::string version;  // read, not used
+  std::string version;  // tells the numbering of the states (NewerVersions)
   std::vector<std::string> states;
 };
 
