@@ -10,12 +10,15 @@ static const char kConfigurationNameRule[] =
     "with or without an extension, in any letter case).";
 
 const Command kCommands[] = {
-    {"import", "EWP [-p PROJECT] [--profile NAME] [--force]",
+    {"import", "EWP [-p PROJECT] [--profile NAME] [--force] [--dry-run]",
      "Create a project from an IAR Embedded Workbench project file (.ewp)",
      "The project file is written beside the .ewp (default: its name with .qvproj), because the\n"
      "file paths of the project are relative to that folder. An existing project file is kept\n"
-     "unless --force is given. --profile names the toolchain profile (default \"IAR ARM\").",
-     "project profile force", 1, 1, RunImport},
+     "unless --force is given. --profile names the toolchain profile (default \"IAR ARM\").\n"
+     "--dry-run prints what the import would create (each configuration with its core, output\n"
+     "kind and linker configuration file; the numbers of groups and files; the values imported\n"
+     "as the nearest ones the settings hold) and writes nothing.",
+     "project profile force dry-run", 1, 1, RunImport},
     {"build", "[-p PROJECT] [--config NAME]", "Build the active configuration, compiling what is out of date",
      "Ctrl+C stops the build: the running tool ends and the project is saved.\n"
      "Exit code 2 when the plug-in refuses to start (no toolchain, no configuration).",

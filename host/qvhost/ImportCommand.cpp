@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "FileIO.h"
+#include "ImportDryRun.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 #include "win32/AnsiChars.h"
@@ -92,7 +93,8 @@ int RunImport(const Arguments& args) {
   std::string project = args.Has("project") ? AbsolutePath(args.Value("project")) : FolderOf(ewp) + title + ".qvproj";
   if (!EqualsNoCase(FolderOf(project), FolderOf(ewp)))
     return Refuse(kExitRefused, "the project file must be in the folder of " + ewp + ", as its file paths are relative to it");
-  if (FileExists(project) && !args.force)
+  const bool dryRun = args.Has("dry-run");  // imports as usual, prints what it made, writes nothing
+  if (FileExists(project) && !args.force && !dryRun)
     return Refuse(kExitRefused, project + " exists already (--force replaces it)");
 
   HostSession& s = Session();
@@ -123,6 +125,11 @@ int RunImport(const Arguments& args) {
     s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
   }
   folders.Note(s.Root());
+  if (dryRun) {
+    PrintImportSummary(ewp, s.Root());
+    PrintLine("dry run: no project was written");
+    return AbandonProjectRun(kExitDone);  // the configuration folders the import made go again
+  }
   size_t files = AllFiles(s.Root()).size();
   code = FinishProjectRun(kExitDone);
   if (code == kExitDone) folders.Keep();

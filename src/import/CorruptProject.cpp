@@ -39,6 +39,8 @@ std::string TagName(const std::string& document, size_t start) {
 }
 }  // namespace
 
+void WriteImportLine(const std::string& line) { WriteLine(line); }
+
 void ShowCorruptProject() { ShowMessage(Localized(kCorruptChinese, kCorruptEnglish), 0); }
 
 void RefuseProjectAt(const std::string& path, const CXmlReader& reader, int32_t element, const std::string& what) {

@@ -8,6 +8,9 @@
 
 class CXmlReader;
 
+// Writes line as one line of the host's output (HostWriteOutput, flag 1): the import's reports.
+void WriteImportLine(const std::string& line);
+
 // Shows the corrupt-file message in the current language ("工程文件错误", "project file is corrupt").
 void ShowCorruptProject();
 

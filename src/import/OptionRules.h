@@ -61,14 +61,28 @@ inline bool Choose(const StateChoice* choices, const std::string& state, std::st
   }
 }
 
-// Applies rules in order; stops with false at the first rule that fails, keeping what was assigned.
+// Why a block fails for a missing option: "the option A (or B) is missing".
+inline std::string MissingOption(const char* option, const char* alternative = nullptr) {
+  return std::string("the option ") + option + (alternative ? std::string(" (or ") + alternative + ")" : "") +
+         " is missing";
+}
+// Why a block fails for a state the mapping does not take.
+inline std::string RefusedState(const char* option, const std::string& state) {
+  return std::string("the option ") + option + " has the state \"" + state + "\", which the import does not take";
+}
+
+// Applies rules in order; stops with false at the first rule that fails, keeping what was assigned,
+// and says why in *why.
 template <typename Record, size_t N>
-bool ApplyRules(const OptionTable& table, const OptionRule<Record> (&rules)[N], Record& record) {
+bool ApplyRules(const OptionTable& table, const OptionRule<Record> (&rules)[N], Record& record, std::string* why) {
   for (const OptionRule<Record>& rule : rules) {
     const std::vector<std::string>* states = FindOption(table, rule.option);
     if (!states && rule.alternative) states = FindOption(table, rule.alternative);
     if (!states) {
-      if (rule.need == kRequired) return false;
+      if (rule.need == kRequired) {
+        *why = MissingOption(rule.option, rule.alternative);
+        return false;
+      }
       continue;
     }
     std::string& field = record.*rule.field;
@@ -77,7 +91,10 @@ bool ApplyRules(const OptionTable& table, const OptionRule<Record> (&rules)[N], 
         field = FirstState(*states) == "0" ? rule.zero : rule.other;
         break;
       case kChoose:
-        if (!Choose(rule.choices, FirstState(*states), &field)) return false;
+        if (!Choose(rule.choices, FirstState(*states), &field)) {
+          *why = RefusedState(FindOption(table, rule.option) ? rule.option : rule.alternative, FirstState(*states));
+          return false;
+        }
         break;
       case kWritten:
         field = FirstState(*states);

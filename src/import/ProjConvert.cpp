@@ -11,6 +11,8 @@
 
 namespace {
 const char* const kWrongExtension = "请选择 .ewp 文件!";
+const char* const kAttrName = "Name";
+const char* const kAttrOutExe = "OutExe";
 
 // Commits a record to the configuration's section of that tag; false when the section is missing.
 template <typename Record>
@@ -19,6 +21,14 @@ bool CommitToSection(CXmlElement* configuration, const char* tag, const Record& 
   if (!section) return false;
   CommitSection(section, record);
   return true;
+}
+// Whether one of the configurations the import registered is named name.
+bool NamesImportedConfiguration(const ProjectModel& model, const std::string& name) {
+  for (CXmlElement* c : model.configurations) {
+    const char* n = c ? c->Attribute(kAttrName) : nullptr;
+    if (n && name == n) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -44,6 +54,14 @@ const char* ImportProject(CXmlElement* root, const char* path) {
   CProjConvert converter(root, path);
   if (!converter.Convert()) return nullptr;
   converter.createdFolders().Keep();
+  // The host makes the returned configuration active and opens the project in it, without another
+  // refresh of the marks: so the marks are set for the configuration returned, which is one of the
+  // imported ones (the first when the name active before names none of them).
+  if (model.configurations.begin() != model.configurations.end() &&
+      !NamesImportedConfiguration(model, model.activeName)) {
+    const char* first = (*model.configurations.begin())->Attribute(kAttrName);
+    model.activeName = first ? first : "";
+  }
   if (CXmlElement* files = root->FirstChild(kTagFiles)) model.RefreshLocalConfigure(files);
   return model.activeName.c_str();
 }
@@ -56,6 +74,17 @@ bool CProjConvert::Convert() {
   records_.cparam.state_3 = "000000000000";
   records_.asmParam.state_3 = "00000000";
   return ConvertFiles(reader);
+}
+
+void CProjConvert::ReportConfiguration(const std::string& name, CXmlElement* configuration) {
+  if (outputKind_ >= 0) {
+    if (CXmlElement* output = configuration->FirstChild(kSecOutput))
+      CommitAttribute(output, kAttrOutExe, outputKind_ ? "1" : "0");
+  }
+  for (const Approximation& note : notes_)
+    WriteImportLine(path_ + ": configuration " + name + ", option " + note.option + " state " + note.state +
+                    ": the 5.11 tools cannot express it; imported as " + note.used);
+  notes_.clear();
 }
 
 bool CProjConvert::OpenProject(CXmlReader& reader, bool loaded) {
@@ -104,7 +133,8 @@ bool CProjConvert::ConvertConfigurations(CXmlReader& reader, bool loaded) {
     records_.linker.DebugRelease = reader.ChildText() == "1" ? "" : "--strip";
     if (!ReadGeneral(reader) || !ReadCompiler(reader) || !ReadAssembler(reader) || !ReadLinker(reader)) {
       reader.LeaveElement();
-      RefuseAtCursor(reader, "the option blocks of this <configuration> cannot be read");
+      RefuseAtCursor(reader, "the option blocks of this <configuration> cannot be read: configuration \"" + name +
+                                 "\", block " + failure_.block + ": " + failure_.detail);
       return false;
     }
     CXmlElement* configuration = Interface().HostAddElement(configurations, kTagConfiguration, name.c_str());
@@ -115,6 +145,7 @@ bool CProjConvert::ConvertConfigurations(CXmlReader& reader, bool loaded) {
         !CommitToSection(configuration, kSecGeneral, records_.general) ||
         !CommitToSection(configuration, kSecLinker, records_.linker))
       return false;
+    ReportConfiguration(name, configuration);
     reader.LeaveElement();
   }
   return true;

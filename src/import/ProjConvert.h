@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/CorruptProject.h"
+#include "import/NewerVersions.h"
 #include "import/XmlReader.h"
 #include "project/XmlElement.h"
 #include "settings/Sections.h"
@@ -30,13 +31,22 @@ const char* ImportProject(CXmlElement* root, const char* path);
 // whose groups would build a deeper tree is refused as corrupt before anything is written.
 const int kMaxProjectDepth = 999;
 
+// Configurations saved by this major version of EWARM and later write the options of NewerVersions.
+const int kFirstNewerMajor = 6;
+
+// Why a block converter failed: the block, and the option that is missing or what else was wrong.
+struct BlockFailure {
+  std::string block;
+  std::string detail;
+};
+
 // Option name -> its state values in file order; a later option of the same name replaces the list.
 typedef std::unordered_map<std::string, std::vector<std::string>> OptionTable;
 
 // One <option> while it is read.
 struct OptionRecord {
   std::string name;
-  std::string version;  // read, not used
+  std::string version;  // tells the numbering of the states (NewerVersions)
   std::vector<std::string> states;
 };
 
@@ -85,8 +95,9 @@ class CProjConvert {
   // tree no deeper than kMaxProjectDepth. The cursor is left as it was.
   static bool FitsProjectDepth(CXmlReader& reader);
 
-  // Every <option> of the current <data> element; stops at the first that ReadOption refuses.
-  static void ReadOptions(OptionTable& table, CXmlReader& reader);
+  // Every <option> of the current <data> element; stops at the first that ReadOption refuses. With
+  // versions, each option's <version> text too ("" without one).
+  static void ReadOptions(OptionTable& table, CXmlReader& reader, OptionVersions* versions = nullptr);
   // The selected <option>: its name (required), version and states (references decoded).
   static bool ReadOption(OptionRecord& record, CXmlReader& reader);
   // "&#xHHHH;" (four hexadecimal digits) becomes the ANSI code page's bytes of that UTF-16 unit.
@@ -123,16 +134,30 @@ class CProjConvert {
   bool CheckDepth(CXmlReader& reader, bool loaded);
   bool ConvertExclusions(CXmlReader& reader, CXmlElement* owner, const char* tag);
   bool ConvertFileConfiguration(CXmlReader& reader, CXmlElement* file, const std::string& path);
+  // A <configuration> of a group: its ICCARM and AARM blocks, each where it is there, become the
+  // group's IAR_CParam and IAR_AsmParam for that configuration.
+  bool ConvertGroupConfiguration(CXmlReader& reader, CXmlElement* group);
+  // Sets the output kind of the configuration just converted, and writes its notes as output lines.
+  void ReportConfiguration(const std::string& name, CXmlElement* configuration);
 
   CXmlElement* root_;
   std::string path_;
   ImportRecords records_;
   CreatedFolders createdFolders_;
+  BlockFailure failure_;
+  std::vector<Approximation> notes_;  // of the blocks read since the last configuration
+  int savedMajor_ = 0;                // of the configuration being read; carried when it names none
+  int outputKind_ = -1;               // IAR_Output OutExe the General block gives, -1 for none
 };
 
 // Opens the next <settings> child of the current element (its <name> must equal wanted unless wanted
-// is null) and reads its <data> into table; the reader is then inside <data>. False when a part is
-// missing or the name differs. CloseBlock leaves <data> and <settings>.
-bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table);
+// is null) and reads its <data> into table (and the options' versions into versions, when given);
+// the reader is then inside <data>. False when a part is missing or the name differs, with why
+// saying which (when given). CloseBlock leaves <data> and <settings>.
+bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table, OptionVersions* versions = nullptr,
+               std::string* why = nullptr);
 void CloseBlock(CXmlReader& reader);
+// Moves the reader to just before the next <settings> child named wanted, so that OpenBlock takes
+// it; false, with the reader after the last child, when no later block has that name.
+bool FindBlock(CXmlReader& reader, const char* wanted);
 

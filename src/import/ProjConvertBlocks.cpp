@@ -23,8 +23,11 @@ const StateChoice kLevel[] = {{"0", "-On"}, {"1", "-Ol"}, {"2", "-Om"}, {nullptr
 const StateChoice kHighLevel[] = {{"0", "-Oh"}, {"1", "-Ohz"}, {"2", "-Ohs"}, {nullptr, nullptr}};
 const StateChoice kMacroChars[] = {{"0", "-M<>"}, {"1", "-M()"}, {"2", "-M[]"}, {"3", "-M{}"}, {nullptr, nullptr}};
 
-const GeneralRule kGeneralRules[] = {
+const GeneralRule kEndianRules[] = {
     {"GEndianMode", nullptr, kRequired, kSwitch, &GeneralRecord::EndianMode, "little", "big", nullptr},
+};
+// FPU as 5.x writes it (<version> 0); later numberings are NewerVersions' tables.
+const GeneralRule kFpuRules[] = {
     {"FPU", nullptr, kRequired, kChoose, &GeneralRecord::Fpu, nullptr, nullptr, kFpu},
 };
 const LinkerRule kSemihostingRules[] = {
@@ -33,7 +36,13 @@ const LinkerRule kSemihostingRules[] = {
 
 const CParamRule kCompilerRules[] = {
     {"CCMultibyteSupport", nullptr, kRequired, kSwitch, &CParamRecord::MultitypeSupport, "", "--enable_multibytes", nullptr},
-    {"CCLangSelect", "IccLang", kRequired, kChoose, &CParamRecord::Language, nullptr, nullptr, kLanguage},
+    // without CCLangSelect: IccLang, as EWARM 6 and later number it (NewerVersions)
+    {"CCLangSelect", nullptr, kOptional, kChoose, &CParamRecord::Language, nullptr, nullptr, kLanguage},
+};
+const CParamRule kLanguageAsCCLangSelect[] = {
+    {"IccLang", nullptr, kRequired, kChoose, &CParamRecord::Language, nullptr, nullptr, kLanguage},
+};
+const CParamRule kCompilerRulesAfterLanguage[] = {
     {"CCRequirePrototypes", nullptr, kRequired, kSwitch, &CParamRecord::RequirePrototypes, "", "--require_prototypes", nullptr},
     {"CCSignedPlainChar", nullptr, kRequired, kSwitch, &CParamRecord::CharSignedUnsigned, "--char_is_signed", "", nullptr},
     {"CCLangConformance", nullptr, kRequired, kChoose, &CParamRecord::LanguageConformance, nullptr, nullptr, kConformance},
@@ -88,101 +97,117 @@ const LinkerRule kLinkerRest[] = {
     {"IlinkLogFile", nullptr, kRequired, kSwitch, &LinkerRecord::Log, "", "initialization,modules,sections,veneers", nullptr},
 };
 
-// The first state of a required option; false when the option is missing.
-bool Required(const OptionTable& table, const char* name, std::string* state) {
+// The first state of a required option; false, saying so in *why, when the option is missing.
+bool Required(const OptionTable& table, const char* name, std::string* state, std::string* why) {
   const std::vector<std::string>* states = FindOption(table, name);
-  if (!states) return false;
+  if (!states) {
+    *why = MissingOption(name);
+    return false;
+  }
   *state = FirstState(*states);
   return true;
 }
 
 // IAR_GENERAL Library: the selection, or the configuration path option as written (required even
 // when the selection does not use it).
-bool ReadLibrary(const OptionTable& table, GeneralRecord& general) {
+bool ReadLibrary(const OptionTable& table, GeneralRecord& general, std::string* why) {
   std::string select;
-  if (!Required(table, "GRuntimeLibSelect", &select)) return false;
+  if (!Required(table, "GRuntimeLibSelect", &select, why)) return false;
   std::string path;
-  if (!Required(table, "RTConfigPath2", &path) && !Required(table, "RTConfigPath", &path)) return false;
+  if (!Required(table, "RTConfigPath2", &path, why) && !Required(table, "RTConfigPath", &path, why)) {
+    *why = MissingOption("RTConfigPath2", "RTConfigPath");
+    return false;
+  }
   if (!Choose(kLibrary, select, &general.Library)) general.Library = path;
   return true;
 }
 
 // IAR_AsmParam MaxError: "-E" and the limit when the limit is switched on.
-bool ReadMaxError(const OptionTable& table, AsmParamRecord& r) {
+bool ReadMaxError(const OptionTable& table, AsmParamRecord& r, std::string* why) {
   std::string check, limit;
-  if (!Required(table, "ALimitErrorsCheck", &check)) return false;
+  if (!Required(table, "ALimitErrorsCheck", &check, why)) return false;
   if (check == "0") {
     r.MaxError.clear();
     return true;
   }
-  if (!Required(table, "ALimitErrorsEdit", &limit)) return false;
+  if (!Required(table, "ALimitErrorsEdit", &limit, why)) return false;
   r.MaxError = "-E" + limit;
   return true;
 }
 
 // IAR_AsmParam UserCmd: the extra options when they are switched on.
-bool ReadAssemblerExtra(const OptionTable& table, AsmParamRecord& r) {
+bool ReadAssemblerExtra(const OptionTable& table, AsmParamRecord& r, std::string* why) {
   std::string check;
-  if (!Required(table, "AExtraOptionsCheckV2", &check)) return false;
+  if (!Required(table, "AExtraOptionsCheckV2", &check, why)) return false;
   if (check == "0") {
     r.UserCmd.clear();
     return true;
   }
   const std::vector<std::string>* options = FindOption(table, "AExtraOptionsV2");
-  if (!options) return false;
+  if (!options) {
+    *why = MissingOption("AExtraOptionsV2");
+    return false;
+  }
   r.UserCmd = JoinList(*options, " ");
   return true;
 }
 
-// IAR_Linker Config: an overriding configuration file, absolute, when a file exists there.
-bool ReadLinkerConfig(const OptionTable& table, LinkerRecord& r) {
+// IAR_Linker Config: an overriding configuration file when a file exists there, stored in the
+// macro form (as the linker page stores a chosen file) so that a moved project still finds it.
+bool ReadLinkerConfig(const OptionTable& table, LinkerRecord& r, std::string* why) {
   std::string override, file;
-  if (!Required(table, "IlinkIcfOverride", &override)) return false;
+  if (!Required(table, "IlinkIcfOverride", &override, why)) return false;
   if (override != "1") return true;
-  if (!Required(table, "IlinkIcfFile", &file)) return false;
+  if (!Required(table, "IlinkIcfFile", &file, why)) return false;
   std::string full = FullPath(ExpandPathMacros(file));
-  r.Config = !full.empty() && FileExists(full) ? full : std::string();
+  r.Config = !full.empty() && FileExists(full) ? CollapsePathMacros(full) : std::string();
   return true;
 }
 
 // IAR_Linker Entry: the default label, the user's label, or none.
-bool ReadEntry(const OptionTable& table, LinkerRecord& r) {
+bool ReadEntry(const OptionTable& table, LinkerRecord& r, std::string* why) {
   std::string override, select, label;
-  if (!Required(table, "IlinkOverrideProgramEntryLabel", &override)) return true;  // optional
+  if (!Required(table, "IlinkOverrideProgramEntryLabel", &override, why)) return true;  // optional
   if (override == "0") {
     r.Entry = "__iar_program_start";
     return true;
   }
-  if (override != "1") return false;
-  if (!Required(table, "IlinkProgramEntryLabelSelect", &select)) return false;
+  if (override != "1") {
+    *why = RefusedState("IlinkOverrideProgramEntryLabel", override);
+    return false;
+  }
+  if (!Required(table, "IlinkProgramEntryLabelSelect", &select, why)) return false;
   if (select != "0") {
     r.Entry.clear();
     return true;
   }
-  if (!Required(table, "IlinkProgramEntryLabel", &label)) return false;
+  if (!Required(table, "IlinkProgramEntryLabel", &label, why)) return false;
   r.Entry = label;
   return true;
 }
 
 // IAR_Linker Image: a raw binary input file with its symbol, section and alignment.
-bool ReadImage(const OptionTable& table, LinkerRecord& r) {
+bool ReadImage(const OptionTable& table, LinkerRecord& r, std::string* why) {
   std::string file, symbol, section, align;
-  if (!Required(table, "IlinkRawBinaryFile", &file)) return false;
+  if (!Required(table, "IlinkRawBinaryFile", &file, why)) return false;
   if (file.empty()) return true;
-  if (!Required(table, "IlinkRawBinarySymbol", &symbol) || !Required(table, "IlinkRawBinarySegment", &section) ||
-      !Required(table, "IlinkRawBinaryAlign", &align))
+  if (!Required(table, "IlinkRawBinarySymbol", &symbol, why) || !Required(table, "IlinkRawBinarySegment", &section, why) ||
+      !Required(table, "IlinkRawBinaryAlign", &align, why))
     return false;
   r.Image = "--image_input=" + file + "," + symbol + "," + section + "," + align;
   return true;
 }
 
 // IAR_Linker UseCmd: the extra options when they are switched on.
-bool ReadLinkerExtra(const OptionTable& table, LinkerRecord& r) {
+bool ReadLinkerExtra(const OptionTable& table, LinkerRecord& r, std::string* why) {
   std::string use;
-  if (!Required(table, "IlinkUseExtraOptions", &use)) return false;
+  if (!Required(table, "IlinkUseExtraOptions", &use, why)) return false;
   if (use != "1") return true;
   const std::vector<std::string>* options = FindOption(table, "IlinkExtraOptions");
-  if (!options) return false;
+  if (!options) {
+    *why = MissingOption("IlinkExtraOptions");
+    return false;
+  }
   r.UseCmd = JoinList(*options, " ");
   return true;
 }
@@ -191,20 +216,51 @@ bool ReadLinkerExtra(const OptionTable& table, LinkerRecord& r) {
 
 bool CProjConvert::ReadGeneral(CXmlReader& reader) {
   OptionTable table;
-  if (!OpenBlock(reader, nullptr, table)) return false;
-  if (!ApplyRules(table, kGeneralRules, records_.general)) return false;
-  if (!ReadLibrary(table, records_.general)) return false;
-  if (!ApplyRules(table, kSemihostingRules, records_.linker)) return false;
+  OptionVersions versions;
+  std::string& why = failure_.detail;
+  failure_.block = "General";
+  if (!OpenBlock(reader, nullptr, table, &versions, &why)) return false;
+  outputKind_ = -1;
+  const int saved = SavedByMajor(table);
+  if (saved) savedMajor_ = saved;  // a configuration that names no version keeps the previous one's
+  if (!ApplyRules(table, kEndianRules, records_.general, &why)) return false;
+  const bool newer = savedMajor_ >= kFirstNewerMajor;
+  if (!(newer && ReadNewerFpu(table, versions, &records_.general.Fpu, &notes_)) &&
+      !ApplyRules(table, kFpuRules, records_.general, &why)) {
+    if (!FindOption(table, "FPU")) why = MissingOption("FPU", "FPU2");
+    return false;
+  }
+  if (!ReadLibrary(table, records_.general, &why)) return false;
+  if (!ApplyRules(table, kSemihostingRules, records_.linker, &why)) return false;
+  if (newer) {
+    NewerCoreName(table, versions, &notes_);  // the core is the device's, not a setting: only its note counts
+    const std::vector<std::string>* output = FindOption(table, "GOutputBinary");
+    outputKind_ = output ? (FirstState(*output) == "1" ? 0 : 1) : -1;
+  }
   CloseBlock(reader);
   return true;
 }
 
 bool CProjConvert::ReadCompiler(CXmlReader& reader) {
   OptionTable table;
-  if (!OpenBlock(reader, "ICCARM", table)) return false;
-  if (!ApplyRules(table, kCompilerRules, records_.cparam)) return false;
+  std::string& why = failure_.detail;
+  failure_.block = "ICCARM";
+  if (!OpenBlock(reader, "ICCARM", table, nullptr, &why)) return false;
+  if (savedMajor_ >= kFirstNewerMajor) AddFixedOptions("ICCARM", table);
+  if (!ApplyRules(table, kCompilerRules, records_.cparam, &why)) return false;
+  // Without CCLangSelect: IccLang, numbered as EWARM 6 and later number it where they saved the
+  // configuration, as 5.x numbered CCLangSelect otherwise.
+  if (!FindOption(table, "CCLangSelect")) {
+    const bool newer = savedMajor_ >= kFirstNewerMajor;
+    if (!(newer ? ReadIccLanguage(table, &records_.cparam.Language, &notes_)
+                : ApplyRules(table, kLanguageAsCCLangSelect, records_.cparam, &why))) {
+      why = MissingOption("CCLangSelect", "IccLang");
+      return false;
+    }
+  }
+  if (!ApplyRules(table, kCompilerRulesAfterLanguage, records_.cparam, &why)) return false;
   ReadOptimization(table);
-  if (!ApplyRules(table, kCompilerRulesAfterOptimization, records_.cparam)) return false;
+  if (!ApplyRules(table, kCompilerRulesAfterOptimization, records_.cparam, &why)) return false;
   CloseBlock(reader);
   return true;
 }
@@ -226,23 +282,44 @@ void CProjConvert::ReadOptimization(const OptionTable& table) {
 
 bool CProjConvert::ReadAssembler(CXmlReader& reader) {
   OptionTable table;
-  if (!OpenBlock(reader, "AARM", table)) return false;
+  std::string& why = failure_.detail;
+  failure_.block = "AARM";
+  if (!OpenBlock(reader, "AARM", table, nullptr, &why)) return false;
+  if (savedMajor_ >= kFirstNewerMajor) AddFixedOptions("AARM", table);
   AsmParamRecord& r = records_.asmParam;
-  if (!ApplyRules(table, kAssemblerRules, r) || !ReadMaxError(table, r) || !ApplyRules(table, kAssemblerLists, r) ||
-      !ReadAssemblerExtra(table, r) || !ApplyRules(table, kAssemblerListing, r))
+  if (!ApplyRules(table, kAssemblerRules, r, &why) || !ReadMaxError(table, r, &why) ||
+      !ApplyRules(table, kAssemblerLists, r, &why) || !ReadAssemblerExtra(table, r, &why) ||
+      !ApplyRules(table, kAssemblerListing, r, &why))
     return false;
   CloseBlock(reader);
   return true;
 }
 
 bool CProjConvert::ReadLinker(CXmlReader& reader) {
-  SkipChildren(reader, 4);  // OBJCOPY, CUSTOM, BICOMP, BUILDACTION
+  std::string& why = failure_.detail;
+  failure_.block = "ILINK";
+  // 5.x writes four blocks between AARM and ILINK (OBJCOPY, CUSTOM, BICOMP, BUILDACTION); later
+  // versions write fewer or more, so where the fifth is not ILINK the blocks after AARM are searched
+  // for it by name.
+  const CXmlReader::Cursor afterAssembler = reader.SaveCursor();
+  SkipChildren(reader, 4);
   OptionTable table;
-  if (!OpenBlock(reader, "ILINK", table)) return false;
+  if (!OpenBlock(reader, "ILINK", table, nullptr, &why)) {
+    reader.RestoreCursor(afterAssembler);
+    if (!FindBlock(reader, "ILINK")) {
+      reader.RestoreCursor(afterAssembler);
+      why = FindBlock(reader, "XLINK")
+                ? "the project links with XLINK, as projects of EWARM 4.x do; the import takes ILINK projects only"
+                : "there is no ILINK block after AARM";
+      return false;
+    }
+    table.clear();
+    if (!OpenBlock(reader, "ILINK", table, nullptr, &why)) return false;
+  }
   LinkerRecord& r = records_.linker;
-  if (!ReadLinkerConfig(table, r) || !ReadEntry(table, r) || !ApplyRules(table, kLinkerLines, r) ||
-      !ReadImage(table, r) || !ApplyRules(table, kLinkerDiagnostics, r) || !ReadLinkerExtra(table, r) ||
-      !ApplyRules(table, kLinkerRest, r))
+  if (!ReadLinkerConfig(table, r, &why) || !ReadEntry(table, r, &why) || !ApplyRules(table, kLinkerLines, r, &why) ||
+      !ReadImage(table, r, &why) || !ApplyRules(table, kLinkerDiagnostics, r, &why) ||
+      !ReadLinkerExtra(table, r, &why) || !ApplyRules(table, kLinkerRest, r, &why))
     return false;
   CloseBlock(reader);
   return true;

@@ -48,6 +48,8 @@ bool CProjConvert::FitsProjectDepth(CXmlReader& reader) {
     } else if (child == "file") {
       fits = level < kMaxProjectDepth ||
              (level == kMaxProjectDepth && !Holds(reader, true, "configuration", "excluded"));
+    } else if (child == "configuration" && groups) {
+      fits = level <= kMaxProjectDepth;
     } else if (child == "excluded" && groups) {
       fits = level <= kMaxProjectDepth || !Holds(reader, false, "configuration", nullptr);
     }
@@ -59,6 +61,8 @@ bool CProjConvert::FitsProjectDepth(CXmlReader& reader) {
 bool CProjConvert::CheckDepth(CXmlReader& reader, bool loaded) {
   if (!loaded || !reader.NextElement("project")) return true;
   if (FitsProjectDepth(reader)) return true;
+  WriteImportLine(path_ + ": the groups are nested too deep: the project holds " + std::to_string(kMaxProjectDepth) +
+                  " levels of elements, and a group at the top takes level 3, its groups and files one level more each");
   ShowCorruptProject();
   return false;
 }

@@ -15,6 +15,7 @@ namespace {
 const char* const kAttrRelativePath = "RelativePath";
 const char* const kAttrIncBuild = "incBuild";
 const char* const kProjDirPrefix = "$PROJ_DIR$\\";
+const char* const kProjDirSlashPrefix = "$PROJ_DIR$/";
 const char* const kUnknownElement = "工程文件中出现未知符号: %s %s";
 
 // An element the .ewp grammar does not allow in a group or file: reported to the trace hook only.
@@ -27,10 +28,19 @@ void TraceUnknownElement(const std::string& element, const std::string& owner) {
 }
 
 // A .ewp file name as the project tree names the file: drive paths unchanged, "$PROJ_DIR$\" paths
-// relative to the project, anything else expanded and kept only where a file exists.
-std::string ConvertFileName(const std::string& name) {
+// relative to the project, anything else expanded and kept only where a file exists. Projects saved
+// by EWARM 6 and later (newer) may separate with "/": "$PROJ_DIR$/" paths are project-relative too,
+// with "\" separators, so that they stay relative (a moved project keeps its files) and name files
+// that are not there yet.
+std::string ConvertFileName(const std::string& name, bool newer) {
   if (name.find(':') != std::string::npos) return name;
   if (name.compare(0, 11, kProjDirPrefix) == 0) return name.substr(11);
+  if (newer && name.compare(0, 11, kProjDirSlashPrefix) == 0) {
+    std::string relative = name.substr(11);
+    for (char& c : relative)
+      if (c == '/') c = '\\';  // ASCII: never the second byte of a double-byte character
+    return relative;
+  }
   std::string full = FullPath(ExpandPathMacros(name));
   return !full.empty() && FileExists(full) ? full : std::string();
 }
@@ -101,12 +111,45 @@ bool CProjConvert::ConvertGroup(CXmlReader& reader, CXmlElement* parent) {
     if (child == "group") ok = enter(group);
     else if (child == "file") ok = ConvertFile(reader, group);
     else if (child == "excluded") ok = ConvertExclusions(reader, group, kTagFilterConfig);
+    else if (child == "configuration") ok = ConvertGroupConfiguration(reader, group);
     else {
       TraceUnknownElement(child, open.back().name);
       ok = false;
     }
     if (!ok) return false;
   }
+  return true;
+}
+
+bool CProjConvert::ConvertGroupConfiguration(CXmlReader& reader, CXmlElement* group) {
+  reader.EnterChild();
+  if (!reader.NextChild("name")) {
+    reader.LeaveElement();
+    return false;
+  }
+  std::string configuration = reader.ChildText();
+  for (;;) {
+    const CXmlReader::Cursor before = reader.SaveCursor();
+    if (!reader.NextChild("settings")) break;
+    reader.EnterChild();
+    const std::string block = reader.NextChild("name") ? reader.ChildText() : std::string();
+    reader.LeaveElement();
+    const CXmlReader::Cursor selected = reader.SaveCursor();
+    // As for a file's blocks, a converter's result is not looked at: what it assigned is written.
+    reader.RestoreCursor(before);
+    if (block == "ICCARM") {
+      ReadCompiler(reader);
+      CXmlElement* section = Interface().HostAddElement(group, kSecCParam, configuration.c_str());
+      if (section) CommitSection(section, records_.cparam);
+    } else if (block == "AARM") {
+      ReadAssembler(reader);
+      CXmlElement* section = Interface().HostAddElement(group, kSecAsmParam, configuration.c_str());
+      if (section) CommitSection(section, records_.asmParam);
+    }
+    reader.RestoreCursor(selected);
+  }
+  notes_.clear();  // the notes are those of the configurations
+  reader.LeaveElement();
   return true;
 }
 
@@ -132,6 +175,7 @@ bool CProjConvert::ConvertFileConfiguration(CXmlReader& reader, CXmlElement* fil
     CXmlElement* section = Interface().HostAddElement(file, kSecAsmParam, configuration.c_str());
     if (section) CommitSection(section, records_.asmParam);
   }
+  notes_.clear();  // the notes are those of the configurations
   reader.LeaveElement();
   return true;
 }
@@ -139,7 +183,7 @@ bool CProjConvert::ConvertFileConfiguration(CXmlReader& reader, CXmlElement* fil
 bool CProjConvert::ConvertFile(CXmlReader& reader, CXmlElement* parent) {
   reader.EnterChild();
   if (!reader.NextChild("name")) return false;
-  std::string path = ConvertFileName(reader.ChildText());
+  std::string path = ConvertFileName(reader.ChildText(), savedMajor_ >= kFirstNewerMajor);
   CXmlElement* file = Interface().HostAddElement(parent, kTagFile, path.c_str());
   if (!file) return false;
   CommitAttribute(file, kAttrRelativePath, ProjectRelativePath(path).c_str());

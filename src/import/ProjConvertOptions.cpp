@@ -3,16 +3,18 @@
 #include "import/ProjConvert.h"
 #include "win32/AnsiCodePage.h"
 
-void CProjConvert::ReadOptions(OptionTable& table, CXmlReader& reader) {
+void CProjConvert::ReadOptions(OptionTable& table, CXmlReader& reader, OptionVersions* versions) {
   OptionRecord record;
   while (reader.NextChild("option")) {
     if (!ReadOption(record, reader)) return;
     table[record.name] = record.states;
+    if (versions) (*versions)[record.name] = record.version;
   }
 }
 
 bool CProjConvert::ReadOption(OptionRecord& record, CXmlReader& reader) {
   record.states.clear();
+  record.version.clear();
   if (!reader.EnterChild()) return false;
   if (!reader.NextChild("name")) {
     reader.LeaveElement();
@@ -71,13 +73,42 @@ bool CProjConvert::SkipChildren(CXmlReader& reader, int n) {
   return true;
 }
 
-bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table) {
-  if (!reader.NextChild("settings") || !reader.EnterChild()) return false;
-  if (!reader.NextChild("name")) return false;
-  if (wanted && reader.ChildText() != wanted) return false;
-  if (!reader.NextChild("data") || !reader.EnterChild()) return false;
-  CProjConvert::ReadOptions(table, reader);
+bool OpenBlock(CXmlReader& reader, const char* wanted, OptionTable& table, OptionVersions* versions,
+               std::string* why) {
+  std::string ignored;
+  std::string& reason = why ? *why : ignored;
+  if (!reader.NextChild("settings") || !reader.EnterChild()) {
+    reason = "there is no further <settings> block";
+    return false;
+  }
+  if (!reader.NextChild("name")) {
+    reason = "a <settings> block without a <name>";
+    return false;
+  }
+  if (wanted && reader.ChildText() != wanted) {
+    reason = "the block found is " + reader.ChildText();
+    return false;
+  }
+  if (!reader.NextChild("data") || !reader.EnterChild()) {
+    reason = "the block has no <data>";
+    return false;
+  }
+  CProjConvert::ReadOptions(table, reader, versions);
   return true;
+}
+
+bool FindBlock(CXmlReader& reader, const char* wanted) {
+  for (;;) {
+    const CXmlReader::Cursor before = reader.SaveCursor();
+    if (!reader.NextChild("settings")) return false;
+    reader.EnterChild();
+    const bool named = reader.NextChild("name") && reader.ChildText() == wanted;
+    reader.LeaveElement();
+    if (named) {
+      reader.RestoreCursor(before);
+      return true;
+    }
+  }
 }
 
 void CloseBlock(CXmlReader& reader) {

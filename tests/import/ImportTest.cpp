@@ -98,7 +98,7 @@ TEST_F(ImportTest, ConfigurationsGetEveryMappedValueAndCarryOverWhatTheirBlocksL
   EXPECT_EQ(ChildTags(host.root), "Configurations,Files,");
   EXPECT_EQ(ChildTags(host.root->FirstChild("Configurations")), "Configuration,Configuration,");
 
-  const std::string icf = dir.path() + "config\\app.icf";
+  const std::string icf = "$PROJ_DIR$config\\app.icf";  // the macro form the linker page stores
   EXPECT_EQ(ChildTags(Configuration("Debug")), kSevenSections);
   EXPECT_EQ(AttributeText(Configuration("Debug")), "Name=Debug;OldName=Debug;");
   EXPECT_EQ(Section("Debug", "IAR_GENERAL"), "EndianMode=big;Library=$TOOLKIT_DIR$\\INC\\MyConfig.h;Fpu=VFP9-S;");
@@ -185,6 +185,18 @@ TEST_F(ImportTest, LocalConfigureMarksFollowTheActiveConfiguration) {
   EXPECT_STREQ(app->FirstChild("File")->Attribute("LocalConfigure"), "0");  // main.c: Debug only
   EXPECT_STREQ(startup->Attribute("LocalConfigure"), "1");
   EXPECT_STREQ(startup->FirstChild("File")->Attribute("LocalConfigure"), "1");  // boot.s: Release
+}
+
+// The host makes the returned configuration active without another refresh of the marks: a host
+// that selected none before gets the first configuration, with the marks set for it.
+TEST_F(ImportTest, WithoutAnActiveConfigurationTheFirstIsReturnedWithItsMarks) {
+  std::string path = dir.Write("project.ewp", Fixture("two-configurations.ewp"));
+  Outcome outcome = Import(path, 1000);
+  ASSERT_NE(outcome.result, nullptr);
+  EXPECT_STREQ(outcome.result, "Debug");
+  CXmlElement* app = host.root->FirstChild("Files")->FirstChild("Filter");
+  EXPECT_STREQ(app->FirstChild("File")->Attribute("LocalConfigure"), "1");  // main.c's Debug section
+  EXPECT_STREQ(app->FirstChild("Filter")->FirstChild("File")->Attribute("LocalConfigure"), "0");  // boot.s: Release
 }
 
 TEST_F(ImportTest, EncodingDeclarationIsOptional) {
@@ -433,7 +445,11 @@ TEST_F(ImportTest, GroupsNestedDeeperThanTheProjectHoldsAreRefusedBeforeAnything
       ASSERT_EQ(seen.size(), 1u);
       EXPECT_EQ(seen.front().text, kCorrupt);
       EXPECT_EQ(ChildTags(other.root), "");
-      EXPECT_TRUE(other.calls.empty());
+      // Nothing is written; one output line says why, and the limit.
+      ASSERT_EQ(other.calls.size(), 1u);
+      EXPECT_EQ(other.calls[0].name, "HostWriteOutput");
+      EXPECT_EQ(other.output.find(path + ": the groups are nested too deep: the project holds 999 levels"), 0u)
+          << other.output;
     }
   }
 }
