@@ -15,7 +15,7 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"project", 'p', true}, {"config", 'c', true},  {"group", 'g', true},   {"output", 'o', true},
     {"profile", 0, true},   {"core", 0, true},      {"property", 0, true},  {"force", 0, false},
-    {"file", 0, true},
+    {"file", 0, true},      {"jobs", 'j', true},    {"verbose", 'v', false},
     {"help", 'h', false},
 };
 
@@ -85,6 +85,7 @@ const Command* ParseCommandLine(int argc, char** argv, Arguments* args, std::str
       }
       if (!strcmp(o->name, "help")) { args->help = true; continue; }
       if (!strcmp(o->name, "force")) { args->force = true; continue; }
+      if (!o->takesValue) { args->values[o->name] = ""; continue; }
       if (i + 1 >= argc) {
         *error = "option " + word + " needs a value";
         return command;
