@@ -115,8 +115,7 @@ void WriteOutput(const char* text, int flag) {
     return;
   }
   std::string prefix = ProgressPrefix(text, flag);
-  if (!prefix.empty()) PrintOut(prefix);
-  PrintPluginOutput(text, flag);
+  PrintPluginOutput(prefix.empty() ? text : (prefix + text).c_str(), flag);
 }
 
 }  // namespace

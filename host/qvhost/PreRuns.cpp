@@ -20,10 +20,13 @@ namespace {
 struct PreRun {
   enum State { kQueued, kRunning, kDone, kTaken } state = kQueued;
   std::string folder;
+  std::string root;  // the run's private folders are in it
   RedirectedCommand command;
   FILETIME started = {};
   std::string output;
   std::string failure;
+  std::vector<std::pair<std::string, std::string>> files;  // real path -> content, naming the real folders
+  bool madeObject = false;
   int exitCode = -1;
   int ran = 0;
 };
@@ -93,6 +96,8 @@ bool WriteFileWhole(const std::string& path, const std::string& data) {
   return ok;
 }
 
+void GatherOutputs(PreRun* run);
+
 void Work(Pool* pool, CProcessRunner* runner) {
   for (;;) {
     PreRun* run = nullptr;
@@ -103,17 +108,34 @@ void Work(Pool* pool, CProcessRunner* runner) {
       run = pool->runs[pool->next++].get();
       run->state = PreRun::kRunning;
     }
-    bool ready = true;
+    bool ready = CreateDirectoryA(run->root.c_str(), nullptr) != 0;
     for (const OutputFolder& f : run->command.folders) ready = CreateDirectoryA(f.temporary.c_str(), nullptr) && ready;
     GetSystemTimeAsFileTime(&run->started);
     if (ready) {
       run->ran = runner->Run(run->command.commandLine, run->folder.c_str(), run->output, &run->exitCode);
       run->failure = runner->Failure();
     }
+    GatherOutputs(run);
     std::lock_guard<std::mutex> lock(pool->mutex);
     run->state = PreRun::kDone;
     pool->changed.notify_all();
   }
+}
+
+// Takes the run's outputs out of its private folders into memory, naming the real folders, and
+// removes the folders: the hand-over then only writes them.
+void GatherOutputs(PreRun* run) {
+  run->madeObject = FileExists(run->command.objectTemporary);
+  for (const OutputFolder& f : run->command.folders) {
+    for (const std::string& name : FilesIn(f.temporary)) {
+      std::string data, error;
+      std::string path = f.temporary + "\\" + name;
+      if (ReadWholeFile(path, &data, &error)) run->files.emplace_back(f.real + "\\" + name, RestoreRealFolders(data, run->command));
+      DeleteFileA(path.c_str());
+    }
+    RemoveDirectoryA(f.temporary.c_str());
+  }
+  RemoveDirectoryA(run->root.c_str());
 }
 
 // Whether every file the run read is as it was when the run started.
@@ -140,16 +162,8 @@ std::string SourceOf(const std::string& commandLine) {
 // Puts the run's outputs where the command named them, written now and naming the real folders.
 // The object the run did not write is removed, as the tool removes a stale one.
 void PlaceOutputs(const PreRun& run) {
-  bool madeObject = FileExists(run.command.objectTemporary);
-  for (const OutputFolder& f : run.command.folders) {
-    for (const std::string& name : FilesIn(f.temporary)) {
-      std::string data, error;
-      if (!ReadWholeFile(f.temporary + "\\" + name, &data, &error)) continue;
-      WriteFileWhole(f.real + "\\" + name, RestoreRealFolders(data, run.command));
-      DeleteFileA((f.temporary + "\\" + name).c_str());
-    }
-  }
-  if (!madeObject) DeleteFileA(run.command.object.c_str());
+  for (const auto& file : run.files) WriteFileWhole(file.first, file.second);
+  if (!run.madeObject) DeleteFileA(run.command.object.c_str());
 }
 
 }  // namespace
@@ -175,11 +189,11 @@ void StartPreRuns(const std::vector<PlannedTool>& plan, int jobs) {
     if (t.kind != PlannedTool::kCompile) continue;
     std::unique_ptr<PreRun> run(new PreRun);
     run->folder = t.folder;
-    std::string runRoot = pool->root + "\\" + std::to_string(pool->runs.size());
-    if (!RedirectOutputs(t.commandLine, runRoot, &run->command)) continue;
+    run->root = pool->root + "\\" + std::to_string(pool->runs.size());
+    if (!RedirectOutputs(t.commandLine, run->root, &run->command)) continue;
     bool foldersExist = true;
     for (const OutputFolder& f : run->command.folders) foldersExist = foldersExist && DirectoryExists(f.real);
-    if (!foldersExist || !CreateDirectoryA(runRoot.c_str(), nullptr)) continue;  // the tool's own answer is needed
+    if (!foldersExist) continue;  // the tool's own answer is needed
     pool->byCommand.emplace(std::make_pair(t.commandLine, t.folder), pool->runs.size());
     pool->runs.push_back(std::move(run));
   }
