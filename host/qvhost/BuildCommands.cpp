@@ -41,12 +41,14 @@ int Build(const Arguments& args, int rebuild) {
   HostSession& s = Session();
   s.showToolCommands = args.Has("verbose");
   bool progress = OutputIsTerminal();
+  // The plan is made last before the build, so that it sees the project as the build will. A
+  // Ctrl+C meanwhile interrupts the command, as one before the build does.
+  std::vector<PlannedTool> plan;
+  bool planned = (jobs > 1 || progress) && PlanBuild(rebuild, &plan);
   int done = 0;
   {
     StopGuard guard;
-    // The plan is made last before the build, so that it sees the project as the build will.
-    std::vector<PlannedTool> plan;
-    if ((jobs > 1 || progress) && PlanBuild(rebuild, &plan)) {
+    if (planned) {
       if (progress)
         for (const PlannedTool& t : plan) s.progressTotal += t.kind == PlannedTool::kCompile;
       StartPreRuns(plan, jobs);

@@ -70,6 +70,17 @@ bool ParsePlan(const std::string& data, std::vector<PlannedTool>* plan) {
   return true;
 }
 
+struct PlanFiles {
+  std::string project, plan;
+};
+
+// An interrupted run leaves neither file in the project folder.
+void RemovePlanFiles(void* context) {
+  const PlanFiles* files = static_cast<const PlanFiles*>(context);
+  DeleteFileA(files->project.c_str());
+  DeleteFileA(files->plan.c_str());
+}
+
 }  // namespace
 
 bool PlanBuild(int rebuild, std::vector<PlannedTool>* plan) {
@@ -78,7 +89,10 @@ bool PlanBuild(int rebuild, std::vector<PlannedTool>* plan) {
   if (!FormatProjectFile(s.document, &text, &error)) return false;
   // Beside the project, so that its paths mean the same; a name no command takes for a project.
   std::string stem = s.ProjectFilePath() + ".plan~" + std::to_string(GetCurrentProcessId());
-  std::string project = stem, planFile = stem + "-out";
+  PlanFiles files = {stem, stem + "-out"};
+  const std::string& project = files.project;
+  const std::string& planFile = files.plan;
+  InterruptionUndo undo(RemovePlanFiles, &files);
   if (!ReplaceFileAtomically(project, text, &error)) return false;
   std::string command = Quote(ProgramFolder() + "qvhost.exe") + " " + kPlanOption + " " + std::to_string(rebuild ? 1 : 0) +
                         " " + Quote(planFile) + " -p " + Quote(project) + " --config " + Quote(s.ActiveName());
@@ -88,8 +102,7 @@ bool PlanBuild(int rebuild, std::vector<PlannedTool>* plan) {
   bool ran = runner.Run(command, s.ProjectDirectory().c_str(), output, &exitCode) == 1;
   std::string data;
   bool ok = ran && exitCode == 0 && ReadWholeFile(planFile, &data, &error) && ParsePlan(data, plan);
-  DeleteFileA(project.c_str());
-  DeleteFileA(planFile.c_str());
+  RemovePlanFiles(&files);
   if (!ok) plan->clear();
   return ok;
 }

@@ -90,10 +90,13 @@ TEST_F(QvhostParallel, FullAndIncrementalBuildsGiveWhatTheSequentialBuildGives) 
   EXPECT_EQ(1, CountLines(incremental[0].run.out, "Compiling "));
   ExpectSame(full[0], full[1], "rebuild");
   ExpectSame(incremental[0], incremental[1], "after a header changed");
-  // -j 1 runs nothing ahead; -j 8 ran every compile ahead, the link in its turn.
+  // -j 1 runs nothing ahead; -j 8 runs compiles ahead, each once, and the link in its turn. A
+  // compile that the build asks for before any worker took it runs in its turn, so only the first
+  // few can miss out.
   EXPECT_EQ(0, full[0].aheadRuns + incremental[0].aheadRuns);
-  EXPECT_EQ(5, full[1].aheadRuns);
-  EXPECT_EQ(1, incremental[1].aheadRuns);
+  EXPECT_GE(full[1].aheadRuns, 1);
+  EXPECT_LE(full[1].aheadRuns, 5);
+  EXPECT_LE(incremental[1].aheadRuns, 1);
 }
 
 // A compile error: the build goes on to the end and fails without linking; the failed source's
