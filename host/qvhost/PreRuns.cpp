@@ -215,13 +215,9 @@ bool TakePreRun(const char* commandLine, const char* folder, char* buffer, int s
   {
     std::unique_lock<std::mutex> lock(pool->mutex);
     auto range = pool->byCommand.equal_range(std::make_pair(std::string(commandLine), std::string(folder ? folder : "")));
-    for (auto it = range.first; it != range.second && !run; ++it) {
-      PreRun* candidate = pool->runs[it->second].get();
-      if (candidate->state == PreRun::kTaken) continue;
-      run = candidate;
-      pool->byCommand.erase(it);
-    }
-    if (!run) return false;
+    if (range.first == range.second) return false;
+    run = pool->runs[range.first->second].get();
+    pool->byCommand.erase(range.first);  // each planned run is handed over once
     if (run->state == PreRun::kQueued) {
       run->state = PreRun::kTaken;  // not started yet: it runs now, in its turn
       return false;
@@ -229,11 +225,12 @@ bool TakePreRun(const char* commandLine, const char* folder, char* buffer, int s
     pool->changed.wait(lock, [run] { return run->state == PreRun::kDone; });
     run->state = PreRun::kTaken;
   }
-  if (!run->ran) return false;  // did not start: the usual run reports why
-  bool stopped = StopGuard::Stopped();
-  if (!stopped && !InputsUnchanged(*run, SourceOf(commandLine))) return false;
+  // A stopped build gets what a tool asked for after Ctrl+C gets (RunTool); one that did not start
+  // runs again, so that its reason is reported.
+  if (StopGuard::Stopped() || !run->ran) return false;
+  if (!InputsUnchanged(*run, SourceOf(commandLine))) return false;
   std::string output = RestoreRealFolders(run->output, run->command);
-  if (!stopped) PlaceOutputs(*run);
+  PlaceOutputs(*run);
   if (buffer && size > 0) {
     size_t n = output.size() < static_cast<size_t>(size) - 1 ? output.size() : static_cast<size_t>(size) - 1;
     memcpy(buffer, output.data(), n);

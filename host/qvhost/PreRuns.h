@@ -6,7 +6,9 @@
 //
 // A result is handed over only when the files the tool read (the source and every file it reported
 // opening) were last written before the run started; otherwise the command runs again in its turn.
-// Runs nobody asked for leave nothing: their private folders go when the build ends.
+// A worker takes a finished run's outputs into memory and removes its private folders at once, so
+// runs nobody asked for (a build stopped or ended early) leave nothing. After Ctrl+C nothing is
+// handed over: the build gets what a tool asked for after Ctrl+C gets (ToolRunner.h).
 #pragma once
 #include <vector>
 
