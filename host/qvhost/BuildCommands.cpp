@@ -1,21 +1,61 @@
 // build, rebuild, compile, clean.
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "BuildPlan.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
+#include "PreRuns.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 #include "settings/ConfigurationName.h"
 
 namespace {
 
+const int kMaxJobs = 256;
+
+// -j N, by default the number of processors; 0 with the reason printed when N is not a count.
+int JobCount(const Arguments& args) {
+  if (!args.Has("jobs")) {
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    int n = static_cast<int>(info.dwNumberOfProcessors);
+    return n < 1 ? 1 : n > kMaxJobs ? kMaxJobs : n;
+  }
+  const std::string text = args.Value("jobs");
+  char* end = nullptr;
+  long n = strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || n < 1 || n > kMaxJobs) {
+    PrintReason("-j needs a number of jobs from 1 to " + std::to_string(kMaxJobs) + ", not '" + text + "'");
+    return 0;
+  }
+  return static_cast<int>(n);
+}
+
 int Build(const Arguments& args, int rebuild) {
+  int jobs = JobCount(args);
+  if (!jobs) return kExitRefused;
   int code = OpenProjectRun(args);
   if (code != kExitDone) return code;
   HostSession& s = Session();
+  s.showToolCommands = args.Has("verbose");
+  bool progress = OutputIsTerminal();
+  // The plan is made last before the build, so that it sees the project as the build will. A
+  // Ctrl+C meanwhile interrupts the command, as one before the build does.
+  std::vector<PlannedTool> plan;
+  bool planned = (jobs > 1 || progress) && PlanBuild(rebuild, &plan);
   int done = 0;
   {
     StopGuard guard;
+    if (planned) {
+      if (progress)
+        for (const PlannedTool& t : plan) s.progressTotal += t.kind == PlannedTool::kCompile;
+      StartPreRuns(plan, jobs);
+    }
     done = s.plugin->BuildProject(rebuild);
+    EndPreRuns();
   }
   RefreshHeaderChildren();
   if (!s.buildStarted) code = Refuse(kExitRefused, "the plug-in refused to build (see its message above)");
@@ -34,6 +74,7 @@ int RunCompile(const Arguments& args) {
   int code = OpenProjectFileRun(args, &file);
   if (code != kExitDone) return code;
   HostSession& s = Session();
+  s.showToolCommands = args.Has("verbose");
   int attempted = 0;
   {
     StopGuard guard;

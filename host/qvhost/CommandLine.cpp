@@ -16,7 +16,8 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"project", 'p', true}, {"config", 'c', true},  {"group", 'g', true},   {"output", 'o', true},
     {"profile", 0, true},   {"core", 0, true},      {"property", 0, true},  {"force", 0, false},
-    {"file", 0, true},      {"clangd", 0, false},   {"dry-run", 0, false},
+    {"file", 0, true},      {"clangd", 0, false},   {"dry-run", 0, false},  {"jobs", 'j', true},
+    {"verbose", 'v', false},
     {"help", 'h', false},
 };
 

@@ -9,6 +9,14 @@ static const char kConfigurationNameRule[] =
     "ending in a dot or a blank, and not a device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9,\n"
     "with or without an extension, in any letter case).";
 
+static const char kBuildDetails[] =
+    "-j N runs up to N compiles at once (default: the number of processors); the output, the\n"
+    "project and the results are those of compiling one file after the other (-j 1).\n"
+    "-v shows each tool's command line before its output. On a terminal each compile line\n"
+    "starts with its place in the build, such as [12/304].\n"
+    "Ctrl+C stops the build: the running tools end and the project is saved.\n"
+    "Exit code 2 when the plug-in refuses to start (no toolchain, no configuration).";
+
 const Command kCommands[] = {
     {"import", "EWP [-p PROJECT] [--profile NAME] [--force] [--dry-run]",
      "Create a project from an IAR Embedded Workbench project file (.ewp)",
@@ -19,16 +27,14 @@ const Command kCommands[] = {
      "kind and linker configuration file; the numbers of groups and files; the values imported\n"
      "as the nearest ones the settings hold) and writes nothing.",
      "project profile force dry-run", 1, 1, RunImport},
-    {"build", "[-p PROJECT] [--config NAME]", "Build the active configuration, compiling what is out of date",
-     "Ctrl+C stops the build: the running tool ends and the project is saved.\n"
-     "Exit code 2 when the plug-in refuses to start (no toolchain, no configuration).",
-     "project config", 0, 0, RunBuild},
-    {"rebuild", "[-p PROJECT] [--config NAME]", "Compile every source of the configuration, then link", "",
-     "project config", 0, 0, RunRebuild},
-    {"compile", "FILE [-p PROJECT] [--config NAME]", "Compile or assemble one source file",
+    {"build", "[-j N] [-v] [-p PROJECT] [--config NAME]", "Build the active configuration, compiling what is out of date",
+     kBuildDetails, "project config jobs verbose", 0, 0, RunBuild},
+    {"rebuild", "[-j N] [-v] [-p PROJECT] [--config NAME]", "Compile every source of the configuration, then link",
+     kBuildDetails, "project config jobs verbose", 0, 0, RunRebuild},
+    {"compile", "FILE [-v] [-p PROJECT] [--config NAME]", "Compile or assemble one source file",
      "FILE is the file's path (relative to the current folder or the project folder) or, when\n"
-     "only one file of the project has it, its name.",
-     "project config", 1, 1, RunCompile},
+     "only one file of the project has it, its name. -v shows each tool's command line.",
+     "project config verbose", 1, 1, RunCompile},
     {"clean", "[-p PROJECT] [--config NAME]", "Delete the build output of the configuration", "",
      "project config", 0, 0, RunClean},
     {"config list", "[-p PROJECT]", "List the configurations; * marks the active one", "", "project", 0, 0, RunConfigList},

@@ -53,6 +53,12 @@ void Write(DWORD which, const std::string& ansi) {
 
 }  // namespace
 
+bool OutputIsTerminal() {
+  HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  return h && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
+}
+
 void PrintOut(const std::string& ansi) {
   if (ansi.empty()) return;
   Write(STD_OUTPUT_HANDLE, ansi);

@@ -4,6 +4,11 @@
 #pragma once
 #include <string>
 
+// Whether standard output is a console (under Wine also a Unix terminal, which Wine shows the
+// program as a console): GetConsoleMode succeeds on it, and fails on a pipe, a file or NUL, which
+// GetFileType would call a character device too.
+bool OutputIsTerminal();
+
 void PrintOut(const std::string& ansi);
 void PrintLine(const std::string& ansi);  // PrintOut with a line end
 // "qvhost: " + reason on standard error, on a line of its own.

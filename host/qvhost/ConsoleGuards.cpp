@@ -6,6 +6,7 @@
 
 #include "Console.h"
 #include "HostSession.h"
+#include "PreRuns.h"
 #include "ToolRunner.h"
 
 namespace {
@@ -76,6 +77,7 @@ BOOL WINAPI OnCtrlC(DWORD event) {
   // No tool starts after this (RunTool); one that was starting just now is ended as soon as it runs.
   for (int i = 0; g_guarded && i < 3000; ++i) {
     StopRunningTool();
+    StopPreRuns();
     Sleep(20);
   }
   return TRUE;

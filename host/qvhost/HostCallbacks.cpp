@@ -6,6 +6,7 @@
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "HostSession.h"
+#include "PreRuns.h"
 #include "ToolRunner.h"
 
 namespace {
@@ -38,6 +39,7 @@ void OSTREVIN_CDECL HostUpdateElement(CXmlElement* element, CXmlElement* copy) {
 
 int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int size, int* exitCode);
 void WriteOutput(const char* text, int flag);
+std::string ProgressPrefix(const char* text, int flag);
 
 CXmlElement* OSTREVIN_CDECL HostAddElement(CXmlElement* parent, const char* tag, const char* name) {
   StopHereIfInterrupted();
@@ -81,12 +83,26 @@ int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int s
     t.commandLine = commandLine ? commandLine : "";
     t.folder = folder ? folder : "";
     t.wantsOutput = buffer && size > 0;
+    t.outputAt = s.capturedOutput.size();
     s.recordedTools.push_back(t);
     if (buffer && size > 0) buffer[0] = 0;
     if (exitCode) *exitCode = 0;
     return 1;
   }
+  if (s.showToolCommands && commandLine) PrintPluginOutput(commandLine, 1);
+  int ran = 0;
+  if (TakePreRun(commandLine, folder, buffer, size, exitCode, &ran)) return ran;
   return RunTool(commandLine, folder, buffer, size, exitCode);
+}
+
+// "[i/n] " before a compile line of a build whose compiles were counted beforehand.
+std::string ProgressPrefix(const char* text, int flag) {
+  HostSession& s = Session();
+  if (s.progressTotal <= 0 || flag != 0 || !text) return "";
+  if (strncmp(text, "Compiling ", 10) != 0 && strncmp(text, "Assembling ", 11) != 0) return "";
+  int place = ++s.progressShown;
+  int total = place > s.progressTotal ? place : s.progressTotal;
+  return "[" + std::to_string(place) + "/" + std::to_string(total) + "] ";
 }
 
 void WriteOutput(const char* text, int flag) {
@@ -98,7 +114,8 @@ void WriteOutput(const char* text, int flag) {
     if (flag == 1) s.capturedOutput += "\n";
     return;
   }
-  PrintPluginOutput(text, flag);
+  std::string prefix = ProgressPrefix(text, flag);
+  PrintPluginOutput(prefix.empty() ? text : (prefix + text).c_str(), flag);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct RecordedTool {
   std::string commandLine;
   std::string folder;
   bool wantsOutput = false;  // a buffer was passed: a compiler or assembler run, not a user command
+  size_t outputAt = 0;       // the length of capturedOutput when the tool was asked for
 };
 
 class HostSession {
@@ -56,6 +57,7 @@ class HostSession {
 
   CXmlElement* Root() const { return document.tree.get(); }
   const std::string& ProjectDirectory() const { return projectDirectory; }  // ends in "\"
+  const std::string& ProjectFilePath() const { return projectPath; }
   // The configuration the plug-in works on: the one named by --config for this run, else the stored one.
   const std::string& ActiveName() const {
     return activeOverride.empty() ? document.host.activeConfiguration : activeOverride;
@@ -73,6 +75,9 @@ class HostSession {
   std::string capturedOutput;
   bool recordToolsOnly = false;  // HostRunTool records and runs nothing
   std::vector<RecordedTool> recordedTools;
+  bool showToolCommands = false; // print each tool's command line before it runs (build -v)
+  int progressTotal = 0;         // the compiles the build is expected to run; 0: no [i/n] prefix
+  int progressShown = 0;         // the compile lines prefixed so far
 
  private:
   void FillContext();

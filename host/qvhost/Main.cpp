@@ -2,6 +2,7 @@
 // answers the plug-in's callbacks and drives its entry points from the command line.
 #include <exception>
 
+#include "BuildPlan.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Console.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
   try {
+    if (IsBuildPlanRun(argc, argv)) return RunBuildPlan(argc, argv);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h" || std::string(argv[1]) == "help") {
       if (argc >= 3) {
         Arguments ignored;
