@@ -151,6 +151,15 @@ std::string RestoreRealFolders(const std::string& text, const RedirectedCommand&
   return result;
 }
 
+bool RestoreRealFoldersInFile(std::string* content, const RedirectedCommand& command) {
+  std::string restored = RestoreRealFolders(*content, command);
+  if (content->find('\0') == std::string::npos) {
+    content->swap(restored);
+    return true;
+  }
+  return restored == *content;
+}
+
 std::vector<std::string> OpenedFiles(const std::string& output) {
   static const char kToken[] = "$$FILEPATH \"";
   std::vector<std::string> files;

@@ -28,5 +28,11 @@ bool RedirectOutputs(const std::string& commandLine, const std::string& temporar
 // text with every private folder of command replaced by its real folder.
 std::string RestoreRealFolders(const std::string& text, const RedirectedCommand& command);
 
+// An output file's content made to name the real folders. A text file is rewritten; a binary one
+// (it holds a zero byte) is left as the tool wrote it, and false says that it names a private
+// folder: a path of another length cannot be put into it without corrupting it, so the compile
+// must run again in its turn.
+bool RestoreRealFoldersInFile(std::string* content, const RedirectedCommand& command);
+
 // The values of the "$$FILEPATH" fields of tagged tool output: the files the tool opened.
 std::vector<std::string> OpenedFiles(const std::string& output);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "ConsoleGuards.h"
 #include "FileIO.h"
@@ -27,6 +28,7 @@ struct PreRun {
   std::string failure;
   std::vector<std::pair<std::string, std::string>> files;  // real path -> content, naming the real folders
   bool madeObject = false;
+  bool pathInBinary = false;  // a binary output names a private folder: it cannot be moved into place
   int exitCode = -1;
   int ran = 0;
 };
@@ -130,7 +132,10 @@ void GatherOutputs(PreRun* run) {
     for (const std::string& name : FilesIn(f.temporary)) {
       std::string data, error;
       std::string path = f.temporary + "\\" + name;
-      if (ReadWholeFile(path, &data, &error)) run->files.emplace_back(f.real + "\\" + name, RestoreRealFolders(data, run->command));
+      if (ReadWholeFile(path, &data, &error)) {
+        if (!RestoreRealFoldersInFile(&data, run->command)) run->pathInBinary = true;
+        run->files.emplace_back(f.real + "\\" + name, std::move(data));
+      }
       DeleteFileA(path.c_str());
     }
     RemoveDirectoryA(f.temporary.c_str());
@@ -227,7 +232,7 @@ bool TakePreRun(const char* commandLine, const char* folder, char* buffer, int s
   }
   // A stopped build gets what a tool asked for after Ctrl+C gets (RunTool); one that did not start
   // runs again, so that its reason is reported.
-  if (StopGuard::Stopped() || !run->ran) return false;
+  if (StopGuard::Stopped() || !run->ran || run->pathInBinary) return false;
   if (!InputsUnchanged(*run, SourceOf(commandLine))) return false;
   std::string output = RestoreRealFolders(run->output, run->command);
   PlaceOutputs(*run);

@@ -61,6 +61,26 @@ TEST(PreRunOutputs, PrivateFoldersAreNamedBackEverywhereInTheText) {
   EXPECT_EQ("no private folder here", RestoreRealFolders("no private folder here", r));
 }
 
+TEST(PreRunOutputs, ABinaryOutputIsNeverRewritten) {
+  RedirectedCommand r;
+  ASSERT_TRUE(RedirectOutputs(std::string(kCc) + R"( "C:\p\a.c" "-o" "C:\p\Obj\a.o")", kRoot, &r));
+  std::string text = "Object file = C:\\T\\7\\o000\\a.o\n";
+  EXPECT_TRUE(RestoreRealFoldersInFile(&text, r));
+  EXPECT_EQ("Object file = C:\\p\\Obj\\a.o\n", text);
+
+  static const char kElf[] = "\x7f" "ELF\0\0name C:\\T\\7\\o000\\a.o\0";
+  const std::string elf(kElf, sizeof kElf - 1);
+  std::string binary = elf;
+  EXPECT_FALSE(RestoreRealFoldersInFile(&binary, r)) << "a binary that names a private folder runs again";
+  EXPECT_EQ(elf, binary);
+
+  static const char kPlain[] = "\x7f" "ELF\0\0no folder\0";
+  const std::string plain(kPlain, sizeof kPlain - 1);
+  binary = plain;
+  EXPECT_TRUE(RestoreRealFoldersInFile(&binary, r));
+  EXPECT_EQ(plain, binary);
+}
+
 TEST(PreRunOutputs, OpenedFilesAreTheFilePathFieldsUnescaped) {
   std::string out =
       "banner $$TOOL_BEGIN $$VERSION \"2\" $$FILEPATH \"C:\\\\p\\\\inc\\\\a \\\"b\\\".h\" $$TOOL_END\n"
