@@ -85,27 +85,50 @@ void RunReader(const char* path, Run& r) {
 
 // --- pugixml ----------------------------------------------------------------------------------------
 
-// Depth first through pugixml's own links (first child, next sibling, parent): no stack, no allocation.
+// Depth first through pugixml's own links (first child, next sibling, parent), each node visited once:
+// an element is counted when the walk comes down to it and settled as a leaf or not when the walk
+// leaves it; the text of an element is its first text or CDATA child, as child_value() gives it. The
+// state of the open elements is a stack that keeps its memory from walk to walk.
 void WalkPugi(const pugi::xml_node& top, Counts& c) {
+  struct Open {
+    bool hasElement;
+    long text;  // -1 until a text child is seen
+  };
+  static std::vector<Open> open;
+  open.clear();
   pugi::xml_node node = top.first_child();
   while (node) {
+    const pugi::xml_node_type type = node.type();
     pugi::xml_node down;
-    if (node.type() == pugi::node_element) {
+    if (type == pugi::node_element) {
       ++c.elements;
-      for (pugi::xml_node child = node.first_child(); child && !down; child = child.next_sibling())
-        if (child.type() == pugi::node_element) down = child;
-      if (!down) {
+      if (!open.empty()) open.back().hasElement = true;
+      open.push_back(Open{false, -1});
+      down = node.first_child();
+      if (!down) {  // no children: a leaf without text
+        open.pop_back();
         ++c.leaves;
-        c.leafText += long(std::strlen(node.child_value()));
       }
+    } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !open.empty() && open.back().text < 0) {
+      open.back().text = long(std::strlen(node.value()));
     }
     if (down) {
       node = down;
       continue;
     }
-    while (node && !node.next_sibling()) {
+    // Up through every element whose last child this was, settling each.
+    while (!node.next_sibling()) {
       node = node.parent();
-      if (node == top) node = pugi::xml_node();
+      if (node == top) {
+        node = pugi::xml_node();
+        break;
+      }
+      const Open done = open.back();
+      open.pop_back();
+      if (!done.hasElement) {
+        ++c.leaves;
+        c.leafText += done.text > 0 ? done.text : 0;
+      }
     }
     if (node) node = node.next_sibling();
   }

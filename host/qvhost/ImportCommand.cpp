@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "FileIO.h"
+#include "ImportWarnings.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 #include "win32/AnsiChars.h"
@@ -117,10 +118,12 @@ int RunImport(const Arguments& args) {
   s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
   folders.Note(s.Root());
   size_t files = AllFiles(s.Root()).size();
+  const std::string warning = QuestionMarkNamesWarning(s.Root());
   code = FinishProjectRun(kExitDone);
   if (code == kExitDone) folders.Keep();
   if (code == kExitDone)
     PrintLine("imported " + std::to_string(names.size()) + " configurations and " + std::to_string(files) +
               " files into " + project + "; active configuration " + active);
+  if (code == kExitDone && !warning.empty()) PrintReason(warning);
   return code;
 }

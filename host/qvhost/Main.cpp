@@ -2,12 +2,14 @@
 // answers the plug-in's callbacks and drives its entry points from the command line.
 #include <exception>
 
+#include "CRuntimeLocale.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "HostSession.h"
 
 int main(int argc, char** argv) {
+  UseAnsiCodePageInCRuntime();
   try {
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h" || std::string(argv[1]) == "help") {
       if (argc >= 3) {

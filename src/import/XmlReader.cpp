@@ -63,6 +63,7 @@ bool CXmlReader::SetText(const char* text) { return SetText(text, text ? std::st
 
 bool CXmlReader::SetText(const char* text, size_t length) {
   result_.clear();
+  lost_.clear();
   if (length > size_t(kMaxDocument)) {
     doc_.clear();
     Parse();
