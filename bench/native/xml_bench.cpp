@@ -6,7 +6,9 @@
 //
 // Inputs: a generated document in the workbench's shape (CRLF, Latin-1 declared; about 50 MB, or
 // --size MB), for each --project FILE a document of that size built by repeating the body of that
-// real project as UTF-8 with LF line ends, and every further argument as a file read as it is. Each
+// real project as UTF-8 with LF line ends and the same with CJK characters in its group and file
+// names (0.4% of the bytes, or --cjk-percent P), and every further argument as a file read as it
+// is. --keep-inputs keeps the generated documents and prints where they are. Each
 // is measured under every --locale given (default: C and zh_CN.GBK, the code page 936 locale).
 #include <expat.h>
 #include <malloc.h>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -343,6 +346,56 @@ std::string RepeatedProject(const std::string& original, size_t bytes) {
   return out + text.substr(close);
 }
 
+// The same text with CJK characters in the names of its groups and files, as a project made on a
+// Chinese system has them: each group name becomes CJK characters, each file's base name gets CJK
+// characters before it ("main.c" -> "主程序main.c"), so many that about share (a fraction) of the
+// bytes are non-ASCII. The characters come from a fixed list, picked by the name, so every
+// repetition of a body names the same files the same way.
+std::string WithCjkNames(const std::string& text, double share) {
+  static const char* const kCharacters[] = {"驱", "动", "程", "序", "串", "口", "主", "函", "数", "配", "置", "文",
+                                            "件", "系", "统", "时", "钟", "中", "断", "定", "器", "网", "络", "协",
+                                            "议", "内", "存", "管", "理", "任", "务", "调", "度", "外", "设", "库"};
+  const size_t kCount = sizeof kCharacters / sizeof kCharacters[0];
+  // Where each name of a group or file is: the content of the <name> right after <group> or <file>.
+  std::vector<std::pair<size_t, size_t>> names;
+  for (size_t at = 0; (at = text.find('<', at)) != std::string::npos; ++at) {
+    if (text.compare(at, 7, "<group>") != 0 && text.compare(at, 6, "<file>") != 0) continue;
+    size_t open = text.find("<name>", at);
+    size_t close = open == std::string::npos ? open : text.find("</name>", open);
+    if (close == std::string::npos) break;
+    names.push_back({open + 6, close});
+    at = close;
+  }
+  if (names.empty()) return text;
+  const double wanted = share * double(text.size()) / 3;  // CJK characters are three bytes in UTF-8
+  const size_t perName = std::max<size_t>(1, size_t(wanted / double(names.size()) + 0.5));
+  std::string out;
+  out.reserve(text.size() + names.size() * perName * 3);
+  size_t done = 0;
+  for (const auto& n : names) {
+    std::string name = text.substr(n.first, n.second - n.first);
+    size_t hash = 5381;
+    for (char c : name) hash = hash * 33 + static_cast<unsigned char>(c);
+    std::string cjk;
+    for (size_t k = 0; k < perName; ++k) cjk += kCharacters[(hash >> (k % 8)) % kCount], hash = hash * 31 + k;
+    const bool group = text.compare(text.rfind('<', n.first - 7), 7, "<group>") == 0;
+    size_t base = name.find_last_of("\\/");
+    base = base == std::string::npos ? 0 : base + 1;
+    out.append(text, done, n.first - done);
+    out += group ? cjk : name.substr(0, base) + cjk + name.substr(base);
+    done = n.second;
+  }
+  out.append(text, done, std::string::npos);
+  return out;
+}
+
+// Percent of the bytes of text that are not ASCII.
+double NonAsciiPercent(const std::string& text) {
+  size_t high = 0;
+  for (char c : text) high += static_cast<unsigned char>(c) >= 0x80;
+  return text.empty() ? 0 : 100.0 * double(high) / double(text.size());
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
   FILE* f = std::fopen(path.c_str(), "wb");
   bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -364,12 +417,16 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   double sizeMb = 50;
   int repetitions = 11;
+  double cjkShare = 0.004;
+  bool keepInputs = false;
   std::vector<const char*> projects, files, locales;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) sizeMb = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--project") == 0 && i + 1 < argc) projects.push_back(argv[++i]);
     else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc) locales.push_back(argv[++i]);
     else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) repetitions = std::max(3, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--cjk-percent") == 0 && i + 1 < argc) cjkShare = std::atof(argv[++i]) / 100;
+    else if (std::strcmp(argv[i], "--keep-inputs") == 0) keepInputs = true;
     else files.push_back(argv[i]);
   }
   if (locales.empty()) locales = {"C", "zh_CN.GBK"};
@@ -390,12 +447,24 @@ int main(int argc, char** argv) {
       continue;
     }
     const char* slash = std::strrchr(projects[i], '/');
+    const std::string name = slash ? slash + 1 : projects[i];
+    const std::string repeated = RepeatedProject(original, bytes);
     std::string path = folder + "ostrevin-xml-bench-project" + std::to_string(i) + ".ewp";
-    if (!WriteFile(path, RepeatedProject(original, bytes))) {
+    if (!WriteFile(path, repeated)) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       continue;
     }
-    inputs.push_back({std::string("repeated ") + (slash ? slash + 1 : projects[i]) + " (UTF-8, LF)", path, true});
+    inputs.push_back({"repeated " + name + " (UTF-8, LF)", path, true});
+    // The same body with CJK names in its groups and files.
+    const std::string cjk = WithCjkNames(repeated, cjkShare);
+    path = folder + "ostrevin-xml-bench-project" + std::to_string(i) + "-cjk.ewp";
+    if (!WriteFile(path, cjk)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      continue;
+    }
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.2f%%", NonAsciiPercent(cjk));
+    inputs.push_back({"repeated " + name + " with CJK names (UTF-8, LF, " + percent + " non-ASCII bytes)", path, true});
   }
   for (const char* path : files) {
     const char* slash = std::strrchr(path, '/');
@@ -414,7 +483,10 @@ int main(int argc, char** argv) {
     }
   }
   std::setlocale(LC_ALL, "C");
-  for (const Input& input : inputs)
-    if (input.temporary) std::remove(input.path.c_str());
+  for (const Input& input : inputs) {
+    if (!input.temporary) continue;
+    if (keepInputs) std::printf("kept %s: %s\n", input.label.c_str(), input.path.c_str());
+    else std::remove(input.path.c_str());
+  }
   return 0;
 }

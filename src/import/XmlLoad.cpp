@@ -240,6 +240,26 @@ void ConvertFromUtf8(std::string& text, size_t from, std::vector<XmlLostCharacte
   text.resize(o);
 }
 
+// Whether the declared encoding of a document can be told from text, its start: the first '<' is
+// there, and either no '?' follows it or the first "?>" after it is there as well.
+bool EncodingKnown(const std::string& text) {
+  const size_t lt = text.find('<');
+  if (lt == std::string::npos || lt + 1 >= text.size()) return false;
+  return text[lt + 1] != '?' || text.find("?>", lt + 2) != std::string::npos;
+}
+
+// The bytes at the end of in[0..n) that open a UTF-8 sequence which the bytes after them may complete:
+// a lead byte followed only by fewer following bytes than its form takes. 0 to 3.
+size_t OpenSequence(const unsigned char* in, size_t n) {
+  for (size_t k = 1; k <= 3 && k <= n; ++k) {
+    const unsigned char c = in[n - k];
+    if ((c & 0xC0) == 0x80) continue;  // a following byte: look further back
+    const SequenceForm& form = kSequenceForms.v[c];
+    return form.follow > 0 && size_t(form.follow) > k - 1 ? k : 0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool CXmlReader::LoadFile(const char* path) {
@@ -248,6 +268,7 @@ bool CXmlReader::LoadFile(const char* path) {
     result_ = ErrorText(path ? errno : ENOENT);
     return false;
   }
+  std::setvbuf(file, nullptr, _IONBF, 0);  // every read goes straight into the reader's memory
   long length = -1;
   if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
   if (length < 0 || length > kMaxFile) {
@@ -258,37 +279,77 @@ bool CXmlReader::LoadFile(const char* path) {
   std::fseek(file, 0, SEEK_SET);
   doc_.clear();
   lost_.clear();
-  if (length > 0) {
-    // In 64 KB pieces, each checked for plain ASCII (nothing to convert) while it is still in the
-    // cache and then appended, so no second pass over the text is needed. The document is reserved,
-    // not resized: resizing would first fill every byte with zeros. Without memory for the piece the
-    // file is read in one call and checked afterwards.
-    doc_.reserve(size_t(length));
-    const size_t kPiece = 64 * 1024;
-    std::unique_ptr<char[]> piece(new (std::nothrow) char[kPiece]);
-    size_t ascii = std::string::npos;  // offset of the first byte from 0x80 up
-    if (piece) {
-      size_t got;
-      while (doc_.size() < size_t(length) &&
-             (got = std::fread(piece.get(), 1, std::min(kPiece, size_t(length) - doc_.size()), file)) > 0) {
-        if (ascii == std::string::npos) {
-          const size_t run = AsciiRun(reinterpret_cast<const unsigned char*>(piece.get()), got);
-          if (run < got) ascii = doc_.size() + run;
-        }
-        doc_.append(piece.get(), got);
-      }
-    } else {
-      doc_.resize(size_t(length));
-      doc_.resize(std::fread(&doc_[0], 1, size_t(length), file));
-      const size_t run = AsciiRun(reinterpret_cast<const unsigned char*>(doc_.data()), doc_.size());
-      if (run < doc_.size()) ascii = run;
-    }
-    if (ascii != std::string::npos) {
-      std::string encoding = DeclaredEncoding(doc_);
-      if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_, ascii, lost_);
-    }
-  }
+  if (length > 0) ReadDocument(file, size_t(length));
   result_ = std::to_string(length) + " bytes";
   std::fclose(file);
   return Parse();
+}
+
+// A file up to kOneRead bytes is read in one call, straight into the document. A larger one is read
+// in pieces that are checked for plain ASCII while they are still in the cache and appended: the
+// document is reserved, not resized, as resizing would first fill every byte with zeros. From the
+// first piece with a byte from 0x80 up, once the declaration shows that the text is UTF-8, every
+// piece is converted as it is appended, a sequence cut by the end of a piece being carried over to
+// the next; so no second pass over the text is needed. Where the declaration cannot be told yet,
+// or memory for the piece is lacking, the text is converted after it is read, in place.
+void CXmlReader::ReadDocument(FILE* file, size_t length) {
+  const size_t kOneRead = 1 << 20;
+  const size_t kPiece = 64 * 1024;
+  const size_t kCarry = 3;  // the most bytes of an open sequence
+  size_t high = std::string::npos;  // offset of the first byte from 0x80 up, while not converted
+  std::unique_ptr<char[]> piece(length > kOneRead ? new (std::nothrow) char[kPiece + kCarry] : nullptr);
+  if (!piece) {
+    doc_.resize(length);
+    doc_.resize(std::fread(&doc_[0], 1, length, file));
+    const size_t run = AsciiRun(reinterpret_cast<const unsigned char*>(doc_.data()), doc_.size());
+    if (run < doc_.size()) high = run;
+  } else {
+    doc_.reserve(length);
+    enum class Mode { kAscii, kConvert, kAsRead } mode = Mode::kAscii;
+    std::unique_ptr<CharacterBytes> chars;
+    size_t read = 0, carried = 0;
+    char* const buffer = piece.get();
+    while (read < length) {
+      const size_t got = std::fread(buffer + carried, 1, std::min(kPiece, length - read), file);
+      if (!got) break;
+      read += got;
+      const unsigned char* in = reinterpret_cast<const unsigned char*>(buffer);
+      size_t n = carried + got;
+      carried = 0;
+      if (mode == Mode::kAscii) {
+        const size_t run = AsciiRun(in, n);
+        if (run == n) {
+          doc_.append(buffer, n);
+          continue;
+        }
+        high = doc_.size() + run;
+        doc_.append(buffer, n);
+        mode = Mode::kAsRead;
+        if (!EncodingKnown(doc_)) continue;  // settled once the whole text is there
+        const std::string encoding = DeclaredEncoding(doc_);
+        if (!encoding.empty() && !IsUtf8Name(encoding)) {
+          high = std::string::npos;  // another encoding: the bytes stay as they are
+          continue;
+        }
+        doc_.resize(high);
+        high = std::string::npos;
+        mode = Mode::kConvert;
+        chars.reset(new CharacterBytes);
+        in += run;
+        n -= run;
+      } else if (mode == Mode::kAsRead) {
+        doc_.append(buffer, n);
+        continue;
+      }
+      const size_t open = read < length ? OpenSequence(in, n) : 0;
+      AppendConverted(in, n - open, 0, doc_, *chars, lost_);
+      std::memmove(buffer, in + n - open, open);
+      carried = open;
+    }
+    if (carried) AppendConverted(reinterpret_cast<const unsigned char*>(buffer), carried, 0, doc_, *chars, lost_);
+  }
+  if (high != std::string::npos) {
+    const std::string encoding = DeclaredEncoding(doc_);
+    if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_, high, lost_);
+  }
 }

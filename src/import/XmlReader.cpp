@@ -330,6 +330,24 @@ bool CXmlReader::Parse() {
     const int32_t start = p;
     p += tagLength;
     if (empty) continue;
+    if (matchLength < 0) {
+      int32_t a, b;
+      ReadTagName(t, start, &a, &b);
+      matchLength = b - a;
+    }
+    // Most elements hold text and end right after it: when the next markup is the end tag of this
+    // element, as written, it is closed here without being pushed.
+    {
+      const int32_t lt = markup.Next(p);
+      const int32_t gt = lt + 2 + matchLength;
+      if (gt + 16 < length && text[lt + 1] == '/' && text[gt] == '>' && gt + 1 - lt <= CXmlReader::kMaxEndTag &&
+          SameBytes(text + lt + 2, text + start + 1, matchLength)) {
+        r.length = gt + 1 - start;
+        r.tagLengths = uint32_t(tagLength) | (uint32_t(gt + 1 - lt) << 22);
+        p = gt + 1;
+        continue;
+      }
+    }
     if (count == capacity) {
       int grown = capacity * 2 + 6;
       void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
@@ -340,11 +358,6 @@ bool CXmlReader::Parse() {
       }
       stack = static_cast<OpenElement*>(bigger);
       capacity = grown;
-    }
-    if (matchLength < 0) {
-      int32_t a, b;
-      ReadTagName(t, start, &a, &b);
-      matchLength = b - a;
     }
     OpenElement& open = stack[count];
     open.index = index;

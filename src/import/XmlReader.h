@@ -17,6 +17,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,7 @@ class CXmlReader {
  private:
   ElemRecord& Rec(int32_t i) const { return segments_[i >> kSegmentBits][i & (kSegmentSize - 1)]; }
   bool NextNamedChild(const char* name);
+  void ReadDocument(FILE* file, size_t length);  // the file's bytes into doc_, converted from UTF-8
   bool Parse();
   void FreeIndex();
   bool ReserveIndex(int32_t records);

@@ -1,6 +1,7 @@
 // Loading files: the load report, the open error, the declared encoding and the UTF-8 conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -217,6 +218,50 @@ TEST(XmlLoad, Utf8ConvertsToCodePage936UnderItsLocale) {
   EXPECT_EQ(expected.size(), 2 * (2 * 3004 + 2));  // every other character in two bytes
   ASSERT_EQ(reader.LostCharacters().size(), unheld.size());
   for (size_t k = 0; k < unheld.size(); ++k) EXPECT_EQ(reader.LostCharacters()[k].code, unheld[k]);
+}
+
+// A file over a megabyte is read and converted piece by piece: sequences cut by the ends of the pieces,
+// a declaration that shows UTF-8 only once it is read, a byte from 0x80 up before the first '<', a
+// sequence cut by the end of the file, and a declared Latin-1 that stays as read.
+TEST(XmlLoad, LargeFilesConvertAsTheSmallOnesDo) {
+  struct Unit {
+    const char* bytes;
+    const char* text;  // in the "C" locale
+  };
+  const Unit units[] = {{"a", "a"},        {"\xC3\xA9", "\xE9"},     {"\xE4\xB8\xAD", "?"}, {"\xF0\x9F\x98\x80", "?"},
+                        {"\xC3" "b", "?b"}, {"\x80", "?"},          {"  ", "  "},          {"\xE4\xB8\xAD" "c", "?c"}};
+  std::string body, converted;
+  for (size_t k = 0; body.size() < (1 << 20) + 300000; ++k) {  // strides that cut sequences everywhere
+    const Unit& u = units[(k * 5 + k / 7) % (sizeof units / sizeof units[0])];
+    body += u.bytes;
+    converted += u.text;
+  }
+  const std::string spaces(70000, ' ');
+  struct {
+    std::string before, after;      // around <r>body</r> in the file
+    std::string convertedBefore, convertedAfter;
+    bool converts;
+  } cases[] = {
+      {"", "", "", "", true},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + spaces, "\xE4\xB8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + spaces, "?", true},
+      {"<?xml version=\"1.0\"" + spaces + "?>", "", "<?xml version=\"1.0\"" + spaces + "?>", "", true},
+      {spaces + "\xC3\xA9", "", spaces + "\xE9", "", true},
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "", "", "", false},
+  };
+  TempDir dir;
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.before.substr(0, 40));
+    const std::string file = c.before + "<r>" + body + "</r>" + c.after;
+    CXmlReader reader;
+    ASSERT_TRUE(reader.LoadFile(dir.Write("big.xml", file).c_str())) << reader.ResultText();
+    EXPECT_EQ(reader.ResultText(), std::to_string(file.size()) + " bytes");
+    const std::string expected = c.converts ? c.convertedBefore + "<r>" + converted + "</r>" + c.convertedAfter : file;
+    EXPECT_TRUE(reader.Document() == expected);
+    size_t marks = 0;
+    for (const XmlLostCharacter& l : reader.LostCharacters()) marks += reader.Document()[size_t(l.offset)] == '?';
+    EXPECT_EQ(marks, reader.LostCharacters().size());
+    EXPECT_EQ(marks, c.converts ? size_t(std::count(expected.begin(), expected.end(), '?')) - (c.before[1] == '?' ? 2 : 0) : 0);
+  }
 }
 
 }  // namespace
