@@ -38,9 +38,6 @@ struct Counts {
   long elements = 0;
   long leaves = 0;     // elements without element children
   long leafText = 0;   // bytes of the text of the leaves
-  bool operator==(const Counts& o) const {
-    return elements == o.elements && leaves == o.leaves && leafText == o.leafText;
-  }
 };
 
 struct Run {
@@ -241,6 +238,19 @@ long FileSize(const char* path) {
   return n;
 }
 
+// Whether every byte of the file is below 0x80.
+bool AsciiFile(const char* path) {
+  bool ascii = true;
+  if (FILE* f = std::fopen(path, "rb")) {
+    unsigned char buffer[65536];
+    size_t n;
+    while (ascii && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+      for (size_t i = 0; i < n && ascii; ++i) ascii = buffer[i] < 0x80;
+    std::fclose(f);
+  }
+  return ascii;
+}
+
 // One pass of a parser, repeated batch times and averaged.
 Run Pass(const Parser& p, const char* path, int batch) {
   Run r;
@@ -299,10 +309,15 @@ void Report(const char* label, const char* locale, const char* path, int repetit
   }
   std::printf("  reader/pugixml: load %.2f ±%.1f%%, load+walk %.2f ±%.1f%%   (> 1 is faster)\n", Median(loadRatio),
               Spread(loadRatio), Median(totalRatio), Spread(totalRatio));
+  // The leaves' text is in the locale's character set for the reader and in UTF-8 for the peers: its
+  // bytes agree only where the text is ASCII.
   const Counts& ours = parsers[0].runs.back().counts;
-  for (size_t k = 1; k < parsers.size(); ++k)
-    if (!(parsers[k].runs.back().counts == ours))
+  const bool ascii = AsciiFile(path);
+  for (size_t k = 1; k < parsers.size(); ++k) {
+    const Counts& theirs = parsers[k].runs.back().counts;
+    if (theirs.elements != ours.elements || theirs.leaves != ours.leaves || (ascii && theirs.leafText != ours.leafText))
       std::printf("  note: %s counts differ from the reader's\n", parsers[k].name);
+  }
 }
 
 std::string ReadFile(const char* path) {

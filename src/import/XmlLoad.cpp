@@ -296,8 +296,9 @@ void CXmlReader::ReadDocument(FILE* file, size_t length) {
   const size_t kOneRead = 1 << 20;
   const size_t kPiece = 64 * 1024;
   const size_t kCarry = 3;  // the most bytes of an open sequence
+  const size_t kPage = 4096;
   size_t high = std::string::npos;  // offset of the first byte from 0x80 up, while not converted
-  std::unique_ptr<char[]> piece(length > kOneRead ? new (std::nothrow) char[kPiece + kCarry] : nullptr);
+  std::unique_ptr<char[]> piece(length > kOneRead ? new (std::nothrow) char[kPage + kPiece + kCarry] : nullptr);
   if (!piece) {
     doc_.resize(length);
     doc_.resize(std::fread(&doc_[0], 1, length, file));
@@ -308,7 +309,11 @@ void CXmlReader::ReadDocument(FILE* file, size_t length) {
     enum class Mode { kAscii, kConvert, kAsRead } mode = Mode::kAscii;
     std::unique_ptr<CharacterBytes> chars;
     size_t read = 0, carried = 0;
-    char* const buffer = piece.get();
+    // The piece starts half a page away from the document's address within a page: a copy whose
+    // source and destination share their low twelve address bits has its loads wait on its stores
+    // (4K aliasing), which made every large load a third slower.
+    const uintptr_t from = reinterpret_cast<uintptr_t>(piece.get()), to = reinterpret_cast<uintptr_t>(doc_.data());
+    char* const buffer = piece.get() + ((to + kPage / 2 - from) & (kPage - 1));
     while (read < length) {
       const size_t got = std::fread(buffer + carried, 1, std::min(kPiece, length - read), file);
       if (!got) break;

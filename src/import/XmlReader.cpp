@@ -197,8 +197,9 @@ bool CXmlReader::Parse() {
     if (HasClass(after, kChNameStart)) {
       // The common case first: a name and '>' at once. The name is matched as it is written: a
       // name-stop byte ends it, so it holds no '\' and its last byte is no '/'.
-      const int32_t q = SkipName(text, p + 1, length);
-      if (q < length && text[q] == '>' && q + 1 - p <= CXmlReader::kMaxStartTag) {
+      bool closes;
+      const int32_t q = SkipName(text, p + 1, length, &closes);
+      if (closes && q + 1 - p <= CXmlReader::kMaxStartTag) {
         tagLength = q + 1 - p;
         matchLength = q - (p + 1);
         empty = false;
