@@ -200,7 +200,7 @@ void AppendConverted(const unsigned char* in, size_t n, size_t i, std::string& o
     const bool ok = DecodeSequence(in, n, i, code);
     char bytes[MB_LEN_MAX];
     const int made = CharacterOrMark(ok, code, chars, bytes, out.size(), lost);
-    out.append(bytes, size_t(made));
+    for (int k = 0; k < made; ++k) out.push_back(bytes[k]);  // mostly one or two bytes: no call
   }
 }
 
