@@ -74,6 +74,17 @@ void CheckAsciiKept(const uint8_t* data, size_t size, const std::string& documen
   CHECK(AsciiOf(reinterpret_cast<const char*>(data), size) == AsciiOf(document.data(), document.size()));
 }
 
+// Every character the conversion lost is a "?" of the document, listed once, in document order.
+void CheckLost(const CXmlReader& r) {
+  int32_t previous = -1;
+  for (const XmlLostCharacter& l : r.LostCharacters()) {
+    CHECK(l.offset > previous && size_t(l.offset) < r.Document().size());
+    CHECK(r.Document()[size_t(l.offset)] == '?');
+    CHECK(l.code == XmlLostCharacter::kMalformed || l.code >= 0x80);
+    previous = l.offset;
+  }
+}
+
 void Steps(CXmlReader& r) {
   for (int i = 0; i < 64 && r.NextNode(0) != NODE_END; ++i) r.Attribute("encoding");
 }
@@ -105,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CXmlReader r;
     r.LoadFile(g_file.c_str());
     CheckAsciiKept(data, size, r.Document());
+    CheckLost(r);
     CheckIndex(r);
     Walk(r);
   }

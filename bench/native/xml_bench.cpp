@@ -6,7 +6,9 @@
 //
 // Inputs: a generated document in the workbench's shape (CRLF, Latin-1 declared; about 50 MB, or
 // --size MB), for each --project FILE a document of that size built by repeating the body of that
-// real project as UTF-8 with LF line ends, and every further argument as a file read as it is. Each
+// real project as UTF-8 with LF line ends and the same with CJK characters in its group and file
+// names (0.4% of the bytes, or --cjk-percent P), and every further argument as a file read as it
+// is. --keep-inputs keeps the generated documents and prints where they are. Each
 // is measured under every --locale given (default: C and zh_CN.GBK, the code page 936 locale).
 #include <expat.h>
 #include <malloc.h>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -35,9 +38,6 @@ struct Counts {
   long elements = 0;
   long leaves = 0;     // elements without element children
   long leafText = 0;   // bytes of the text of the leaves
-  bool operator==(const Counts& o) const {
-    return elements == o.elements && leaves == o.leaves && leafText == o.leafText;
-  }
 };
 
 struct Run {
@@ -85,27 +85,50 @@ void RunReader(const char* path, Run& r) {
 
 // --- pugixml ----------------------------------------------------------------------------------------
 
-// Depth first through pugixml's own links (first child, next sibling, parent): no stack, no allocation.
+// Depth first through pugixml's own links (first child, next sibling, parent), each node visited once:
+// an element is counted when the walk comes down to it and settled as a leaf or not when the walk
+// leaves it; the text of an element is its first text or CDATA child, as child_value() gives it. The
+// state of the open elements is a stack that keeps its memory from walk to walk.
 void WalkPugi(const pugi::xml_node& top, Counts& c) {
+  struct Open {
+    bool hasElement;
+    long text;  // -1 until a text child is seen
+  };
+  static std::vector<Open> open;
+  open.clear();
   pugi::xml_node node = top.first_child();
   while (node) {
+    const pugi::xml_node_type type = node.type();
     pugi::xml_node down;
-    if (node.type() == pugi::node_element) {
+    if (type == pugi::node_element) {
       ++c.elements;
-      for (pugi::xml_node child = node.first_child(); child && !down; child = child.next_sibling())
-        if (child.type() == pugi::node_element) down = child;
-      if (!down) {
+      if (!open.empty()) open.back().hasElement = true;
+      open.push_back(Open{false, -1});
+      down = node.first_child();
+      if (!down) {  // no children: a leaf without text
+        open.pop_back();
         ++c.leaves;
-        c.leafText += long(std::strlen(node.child_value()));
       }
+    } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !open.empty() && open.back().text < 0) {
+      open.back().text = long(std::strlen(node.value()));
     }
     if (down) {
       node = down;
       continue;
     }
-    while (node && !node.next_sibling()) {
+    // Up through every element whose last child this was, settling each.
+    while (!node.next_sibling()) {
       node = node.parent();
-      if (node == top) node = pugi::xml_node();
+      if (node == top) {
+        node = pugi::xml_node();
+        break;
+      }
+      const Open done = open.back();
+      open.pop_back();
+      if (!done.hasElement) {
+        ++c.leaves;
+        c.leafText += done.text > 0 ? done.text : 0;
+      }
     }
     if (node) node = node.next_sibling();
   }
@@ -215,6 +238,19 @@ long FileSize(const char* path) {
   return n;
 }
 
+// Whether every byte of the file is below 0x80.
+bool AsciiFile(const char* path) {
+  bool ascii = true;
+  if (FILE* f = std::fopen(path, "rb")) {
+    unsigned char buffer[65536];
+    size_t n;
+    while (ascii && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+      for (size_t i = 0; i < n && ascii; ++i) ascii = buffer[i] < 0x80;
+    std::fclose(f);
+  }
+  return ascii;
+}
+
 // One pass of a parser, repeated batch times and averaged.
 Run Pass(const Parser& p, const char* path, int batch) {
   Run r;
@@ -273,10 +309,15 @@ void Report(const char* label, const char* locale, const char* path, int repetit
   }
   std::printf("  reader/pugixml: load %.2f ±%.1f%%, load+walk %.2f ±%.1f%%   (> 1 is faster)\n", Median(loadRatio),
               Spread(loadRatio), Median(totalRatio), Spread(totalRatio));
+  // The leaves' text is in the locale's character set for the reader and in UTF-8 for the peers: its
+  // bytes agree only where the text is ASCII.
   const Counts& ours = parsers[0].runs.back().counts;
-  for (size_t k = 1; k < parsers.size(); ++k)
-    if (!(parsers[k].runs.back().counts == ours))
+  const bool ascii = AsciiFile(path);
+  for (size_t k = 1; k < parsers.size(); ++k) {
+    const Counts& theirs = parsers[k].runs.back().counts;
+    if (theirs.elements != ours.elements || theirs.leaves != ours.leaves || (ascii && theirs.leafText != ours.leafText))
       std::printf("  note: %s counts differ from the reader's\n", parsers[k].name);
+  }
 }
 
 std::string ReadFile(const char* path) {
@@ -320,6 +361,56 @@ std::string RepeatedProject(const std::string& original, size_t bytes) {
   return out + text.substr(close);
 }
 
+// The same text with CJK characters in the names of its groups and files, as a project made on a
+// Chinese system has them: each group name becomes CJK characters, each file's base name gets CJK
+// characters before it ("main.c" -> "主程序main.c"), so many that about share (a fraction) of the
+// bytes are non-ASCII. The characters come from a fixed list, picked by the name, so every
+// repetition of a body names the same files the same way.
+std::string WithCjkNames(const std::string& text, double share) {
+  static const char* const kCharacters[] = {"驱", "动", "程", "序", "串", "口", "主", "函", "数", "配", "置", "文",
+                                            "件", "系", "统", "时", "钟", "中", "断", "定", "器", "网", "络", "协",
+                                            "议", "内", "存", "管", "理", "任", "务", "调", "度", "外", "设", "库"};
+  const size_t kCount = sizeof kCharacters / sizeof kCharacters[0];
+  // Where each name of a group or file is: the content of the <name> right after <group> or <file>.
+  std::vector<std::pair<size_t, size_t>> names;
+  for (size_t at = 0; (at = text.find('<', at)) != std::string::npos; ++at) {
+    if (text.compare(at, 7, "<group>") != 0 && text.compare(at, 6, "<file>") != 0) continue;
+    size_t open = text.find("<name>", at);
+    size_t close = open == std::string::npos ? open : text.find("</name>", open);
+    if (close == std::string::npos) break;
+    names.push_back({open + 6, close});
+    at = close;
+  }
+  if (names.empty()) return text;
+  const double wanted = share * double(text.size()) / 3;  // CJK characters are three bytes in UTF-8
+  const size_t perName = std::max<size_t>(1, size_t(wanted / double(names.size()) + 0.5));
+  std::string out;
+  out.reserve(text.size() + names.size() * perName * 3);
+  size_t done = 0;
+  for (const auto& n : names) {
+    std::string name = text.substr(n.first, n.second - n.first);
+    size_t hash = 5381;
+    for (char c : name) hash = hash * 33 + static_cast<unsigned char>(c);
+    std::string cjk;
+    for (size_t k = 0; k < perName; ++k) cjk += kCharacters[(hash >> (k % 8)) % kCount], hash = hash * 31 + k;
+    const bool group = text.compare(text.rfind('<', n.first - 7), 7, "<group>") == 0;
+    size_t base = name.find_last_of("\\/");
+    base = base == std::string::npos ? 0 : base + 1;
+    out.append(text, done, n.first - done);
+    out += group ? cjk : name.substr(0, base) + cjk + name.substr(base);
+    done = n.second;
+  }
+  out.append(text, done, std::string::npos);
+  return out;
+}
+
+// Percent of the bytes of text that are not ASCII.
+double NonAsciiPercent(const std::string& text) {
+  size_t high = 0;
+  for (char c : text) high += static_cast<unsigned char>(c) >= 0x80;
+  return text.empty() ? 0 : 100.0 * double(high) / double(text.size());
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
   FILE* f = std::fopen(path.c_str(), "wb");
   bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -341,12 +432,16 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   double sizeMb = 50;
   int repetitions = 11;
+  double cjkShare = 0.004;
+  bool keepInputs = false;
   std::vector<const char*> projects, files, locales;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) sizeMb = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--project") == 0 && i + 1 < argc) projects.push_back(argv[++i]);
     else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc) locales.push_back(argv[++i]);
     else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) repetitions = std::max(3, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--cjk-percent") == 0 && i + 1 < argc) cjkShare = std::atof(argv[++i]) / 100;
+    else if (std::strcmp(argv[i], "--keep-inputs") == 0) keepInputs = true;
     else files.push_back(argv[i]);
   }
   if (locales.empty()) locales = {"C", "zh_CN.GBK"};
@@ -367,12 +462,24 @@ int main(int argc, char** argv) {
       continue;
     }
     const char* slash = std::strrchr(projects[i], '/');
+    const std::string name = slash ? slash + 1 : projects[i];
+    const std::string repeated = RepeatedProject(original, bytes);
     std::string path = folder + "ostrevin-xml-bench-project" + std::to_string(i) + ".ewp";
-    if (!WriteFile(path, RepeatedProject(original, bytes))) {
+    if (!WriteFile(path, repeated)) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       continue;
     }
-    inputs.push_back({std::string("repeated ") + (slash ? slash + 1 : projects[i]) + " (UTF-8, LF)", path, true});
+    inputs.push_back({"repeated " + name + " (UTF-8, LF)", path, true});
+    // The same body with CJK names in its groups and files.
+    const std::string cjk = WithCjkNames(repeated, cjkShare);
+    path = folder + "ostrevin-xml-bench-project" + std::to_string(i) + "-cjk.ewp";
+    if (!WriteFile(path, cjk)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      continue;
+    }
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.2f%%", NonAsciiPercent(cjk));
+    inputs.push_back({"repeated " + name + " with CJK names (UTF-8, LF, " + percent + " non-ASCII bytes)", path, true});
   }
   for (const char* path : files) {
     const char* slash = std::strrchr(path, '/');
@@ -391,7 +498,10 @@ int main(int argc, char** argv) {
     }
   }
   std::setlocale(LC_ALL, "C");
-  for (const Input& input : inputs)
-    if (input.temporary) std::remove(input.path.c_str());
+  for (const Input& input : inputs) {
+    if (!input.temporary) continue;
+    if (keepInputs) std::printf("kept %s: %s\n", input.label.c_str(), input.path.c_str());
+    else std::remove(input.path.c_str());
+  }
   return 0;
 }

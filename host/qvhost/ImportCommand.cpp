@@ -4,6 +4,7 @@
 #include "ConsoleGuards.h"
 #include "FileIO.h"
 #include "ImportDryRun.h"
+#include "ImportWarnings.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
 #include "win32/AnsiChars.h"
@@ -131,10 +132,12 @@ int RunImport(const Arguments& args) {
     return AbandonProjectRun(kExitDone);  // the configuration folders the import made go again
   }
   size_t files = AllFiles(s.Root()).size();
+  const std::string warning = QuestionMarkNamesWarning(s.Root());
   code = FinishProjectRun(kExitDone);
   if (code == kExitDone) folders.Keep();
   if (code == kExitDone)
     PrintLine("imported " + std::to_string(names.size()) + " configurations and " + std::to_string(files) +
               " files into " + project + "; active configuration " + active);
+  if (code == kExitDone && !warning.empty()) PrintReason(warning);
   return code;
 }

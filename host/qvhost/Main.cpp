@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "BuildPlan.h"
+#include "CRuntimeLocale.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Console.h"
@@ -10,6 +11,7 @@
 #include "HostSession.h"
 
 int main(int argc, char** argv) {
+  UseAnsiCodePageInCRuntime();
   try {
     if (IsBuildPlanRun(argc, argv)) return RunBuildPlan(argc, argv);
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h" || std::string(argv[1]) == "help") {

@@ -1,6 +1,8 @@
 // ImportProject and the configurations pass of the .ewp conversion.
 #include "import/ProjConvert.h"
 
+#include "import/LostCharacters.h"
+
 #include "project/Host.h"
 #include "project/ProjectModel.h"
 #include "project/ShowMessage.h"
@@ -69,6 +71,7 @@ const char* ImportProject(CXmlElement* root, const char* path) {
 bool CProjConvert::Convert() {
   CXmlReader reader;
   const bool loaded = reader.LoadFile(path_.c_str());
+  if (loaded) ReportLostCharacters(path_, reader);
   if (!CheckDepth(reader, loaded) || !ConvertConfigurations(reader, loaded)) return false;
   // Every file-level section written from here on counts each of its options as set at file level.
   records_.cparam.state_3 = "000000000000";

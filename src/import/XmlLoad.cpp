@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -117,60 +118,145 @@ inline bool IsCharacter(uint32_t code, const SequenceForm& form) {
   return code >= form.minimum && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
-// Decodes UTF-8 sequence by sequence and converts each character with wctomb in the current
-// locale. Malformed bytes (a byte that leads no sequence, a sequence cut short, an overlong form, a
-// surrogate, a code point past U+10FFFF), a character from U+10000 up, or one the conversion
-// rejects become one "?" each. Bytes below 0x80 always stand for themselves: no malformed sequence
-// swallows or makes markup. Returns the number of such failures.
-int ConvertFromUtf8(std::string& text) {
-  const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
-  size_t n = text.size();
-  std::string out;
-  size_t capacity = n + 4;
-  out.resize(capacity);
-  size_t used = 0;
-  int failures = 0;
-  auto reserve = [&](size_t bytes) {
-    while (capacity - used < bytes || capacity - used < 4) capacity *= 4;
-    if (out.size() < capacity) out.resize(capacity);
+// One UTF-8 sequence at in[i] (a byte from 0x80 up), consumed: true with its code point when it names a
+// character; false for malformed bytes (a byte that leads no sequence, a sequence cut short, an
+// overlong form, a surrogate, a code point past U+10FFFF). A byte that cannot follow is not consumed:
+// it starts what comes next, so no byte below 0x80 is ever swallowed.
+inline bool DecodeSequence(const unsigned char* in, size_t n, size_t& i, uint32_t& code) {
+  const SequenceForm& form = kSequenceForms.v[in[i]];
+  code = in[i++] & form.payload;
+  if (form.follow <= 0) return false;
+  for (int k = 0; k < form.follow; ++k) {
+    if (i >= n || (in[i] & 0xC0) != 0x80) return false;
+    code = (code << 6) | (in[i++] & 0x3F);
+  }
+  return IsCharacter(code, form);
+}
+
+// wctomb in the current locale, with its answers kept by code point for one conversion: a document
+// names the same few characters again and again, and the library's conversion of one character costs
+// far more than a look-up. Kept only where the encoding has no shift state, so that the bytes of a
+// character never depend on the characters before it.
+class CharacterBytes {
+ public:
+  CharacterBytes() : cache_(std::wctomb(nullptr, 0) == 0) {
+    if (cache_) entries_.reset(new (std::nothrow) Entry[kEntries]);
+    if (entries_)
+      for (size_t k = 0; k < kEntries; ++k) entries_[k].code = kNone;
+  }
+  // The bytes of code (below U+10000); the count, 0 or less when the conversion rejects it.
+  int Convert(uint32_t code, char* bytes) {
+    if (!entries_) return std::wctomb(bytes, wchar_t(code));
+    Entry& e = entries_[code & (kEntries - 1)];
+    if (e.code != code) {
+      char made[MB_LEN_MAX];
+      int count = std::wctomb(made, wchar_t(code));
+      if (count > int(sizeof e.bytes)) {  // longer than an entry holds: not kept
+        std::memcpy(bytes, made, size_t(count));
+        return count;
+      }
+      e.code = code;
+      e.count = count;
+      if (count > 0) std::memcpy(e.bytes, made, size_t(count));
+    }
+    if (e.count > 0) std::memcpy(bytes, e.bytes, size_t(e.count));
+    return e.count;
+  }
+
+ private:
+  static const size_t kEntries = 1024;
+  static const uint32_t kNone = 0xFFFFFFFFu;
+  struct Entry {
+    uint32_t code;
+    int32_t count;
+    char bytes[4];
   };
-  std::wctomb(nullptr, 0);
-  size_t i = 0;
+  bool cache_;
+  std::unique_ptr<Entry[]> entries_;
+};
+
+// The bytes that stand for the sequence just decoded: its character in the current locale, or "?"
+// (noted in lost) for malformed bytes, a character from U+10000 up and one the conversion rejects.
+inline int CharacterOrMark(bool ok, uint32_t code, CharacterBytes& chars, char* bytes, size_t at,
+                           std::vector<XmlLostCharacter>& lost) {
+  int made = ok && code < 0x10000 ? chars.Convert(code, bytes) : -1;
+  if (made > 0) return made;
+  bytes[0] = '?';
+  lost.push_back(XmlLostCharacter{int32_t(at), ok ? code : uint32_t(XmlLostCharacter::kMalformed)});
+  return 1;
+}
+
+// Appends the conversion of in[i..n) to out: for the rest of a document whose characters came to take
+// more bytes than their UTF-8 forms.
+void AppendConverted(const unsigned char* in, size_t n, size_t i, std::string& out, CharacterBytes& chars,
+                     std::vector<XmlLostCharacter>& lost) {
   while (i < n) {
-    size_t run = AsciiRun(in + i, n - i);
+    const size_t run = AsciiRun(in + i, n - i);
+    out.append(reinterpret_cast<const char*>(in + i), run);
+    i += run;
+    if (i >= n) break;
+    uint32_t code;
+    const bool ok = DecodeSequence(in, n, i, code);
+    char bytes[MB_LEN_MAX];
+    const int made = CharacterOrMark(ok, code, chars, bytes, out.size(), lost);
+    for (int k = 0; k < made; ++k) out.push_back(bytes[k]);  // mostly one or two bytes: no call
+  }
+}
+
+// Converts text from UTF-8 to the current locale's multibyte characters, from offset from (the bytes
+// before it are below 0x80), in place: a character mostly takes no more bytes than its UTF-8 form, so
+// the output never overtakes the input. Where one would, the rest is converted from a copy. Every
+// "?" put for what cannot be converted is noted in lost; bytes below 0x80 always stand for
+// themselves, so no malformed sequence swallows or makes markup.
+void ConvertFromUtf8(std::string& text, size_t from, std::vector<XmlLostCharacter>& lost) {
+  CharacterBytes chars;
+  char* s = &text[0];
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(s);
+  const size_t n = text.size();
+  size_t i = from, o = from;  // read and write offsets, o <= i
+  while (i < n) {
+    const size_t run = AsciiRun(in + i, n - i);
     if (run) {
-      reserve(run);
-      std::memcpy(&out[used], in + i, run);
-      used += run;
+      if (o != i) std::memmove(s + o, s + i, run);
+      o += run;
       i += run;
       continue;
     }
-    const SequenceForm& form = kSequenceForms.v[in[i]];
-    uint32_t code = in[i++] & form.payload;
-    bool ok = form.follow > 0;
-    for (int k = 0; ok && k < form.follow; ++k) {
-      if (i >= n || (in[i] & 0xC0) != 0x80) {
-        ok = false;  // a byte that cannot follow is not consumed: it starts what comes next
-        break;
-      }
-      code = (code << 6) | (in[i++] & 0x3F);
-    }
-    ok = ok && IsCharacter(code, form);
+    uint32_t code;
+    const bool ok = DecodeSequence(in, n, i, code);
     char bytes[MB_LEN_MAX];
-    int made = -1;
-    if (ok && code < 0x10000) made = std::wctomb(bytes, wchar_t(code));
-    if (made <= 0) {
-      bytes[0] = '?';
-      made = 1;
-      ++failures;
+    const int made = CharacterOrMark(ok, code, chars, bytes, o, lost);
+    if (o + size_t(made) > i) {  // would overwrite bytes not read yet
+      std::string rest(s + i, n - i);
+      text.resize(o);
+      text.append(bytes, size_t(made));
+      AppendConverted(reinterpret_cast<const unsigned char*>(rest.data()), rest.size(), 0, text, chars, lost);
+      return;
     }
-    reserve(size_t(made));
-    std::memcpy(&out[used], bytes, size_t(made));
-    used += size_t(made);
+    std::memcpy(s + o, bytes, size_t(made));
+    o += size_t(made);
   }
-  out.resize(used);
-  text.swap(out);
-  return failures;
+  text.resize(o);
+}
+
+// Whether the declared encoding of a document can be told from text, its start: the first '<' is
+// there, and either no '?' follows it or the first "?>" after it is there as well.
+bool EncodingKnown(const std::string& text) {
+  const size_t lt = text.find('<');
+  if (lt == std::string::npos || lt + 1 >= text.size()) return false;
+  return text[lt + 1] != '?' || text.find("?>", lt + 2) != std::string::npos;
+}
+
+// The bytes at the end of in[0..n) that open a UTF-8 sequence which the bytes after them may complete:
+// a lead byte followed only by fewer following bytes than its form takes. 0 to 3.
+size_t OpenSequence(const unsigned char* in, size_t n) {
+  for (size_t k = 1; k <= 3 && k <= n; ++k) {
+    const unsigned char c = in[n - k];
+    if ((c & 0xC0) == 0x80) continue;  // a following byte: look further back
+    const SequenceForm& form = kSequenceForms.v[c];
+    return form.follow > 0 && size_t(form.follow) > k - 1 ? k : 0;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -181,6 +267,7 @@ bool CXmlReader::LoadFile(const char* path) {
     result_ = ErrorText(path ? errno : ENOENT);
     return false;
   }
+  std::setvbuf(file, nullptr, _IONBF, 0);  // every read goes straight into the reader's memory
   long length = -1;
   if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
   if (length < 0 || length > kMaxFile) {
@@ -190,33 +277,83 @@ bool CXmlReader::LoadFile(const char* path) {
   }
   std::fseek(file, 0, SEEK_SET);
   doc_.clear();
-  if (length > 0) {
-    // In 64 KB pieces, each checked for plain ASCII (nothing to convert) while it is still in the
-    // cache and then appended, so no second pass over the text is needed. The document is reserved,
-    // not resized: resizing would first fill every byte with zeros. Without memory for the piece the
-    // file is read in one call and checked afterwards.
-    doc_.reserve(size_t(length));
-    const size_t kPiece = 64 * 1024;
-    std::unique_ptr<char[]> piece(new (std::nothrow) char[kPiece]);
-    bool ascii = true;
-    if (piece) {
-      size_t got;
-      while (doc_.size() < size_t(length) &&
-             (got = std::fread(piece.get(), 1, std::min(kPiece, size_t(length) - doc_.size()), file)) > 0) {
-        if (ascii) ascii = AsciiRun(reinterpret_cast<const unsigned char*>(piece.get()), got) == got;
-        doc_.append(piece.get(), got);
-      }
-    } else {
-      doc_.resize(size_t(length));
-      doc_.resize(std::fread(&doc_[0], 1, size_t(length), file));
-      ascii = AsciiRun(reinterpret_cast<const unsigned char*>(doc_.data()), doc_.size()) == doc_.size();
-    }
-    if (!ascii) {
-      std::string encoding = DeclaredEncoding(doc_);
-      if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_);
-    }
-  }
+  lost_.clear();
+  if (length > 0) ReadDocument(file, size_t(length));
   result_ = std::to_string(length) + " bytes";
   std::fclose(file);
   return Parse();
+}
+
+// A file up to kOneRead bytes is read in one call, straight into the document. A larger one is read
+// in pieces that are checked for plain ASCII while they are still in the cache and appended: the
+// document is reserved, not resized, as resizing would first fill every byte with zeros. From the
+// first piece with a byte from 0x80 up, once the declaration shows that the text is UTF-8, every
+// piece is converted as it is appended, a sequence cut by the end of a piece being carried over to
+// the next; so no second pass over the text is needed. Where the declaration cannot be told yet,
+// or memory for the piece is lacking, the text is converted after it is read, in place.
+void CXmlReader::ReadDocument(FILE* file, size_t length) {
+  const size_t kOneRead = 1 << 20;
+  const size_t kPiece = 64 * 1024;
+  const size_t kCarry = 3;  // the most bytes of an open sequence
+  const size_t kPage = 4096;
+  size_t high = std::string::npos;  // offset of the first byte from 0x80 up, while not converted
+  std::unique_ptr<char[]> piece(length > kOneRead ? new (std::nothrow) char[kPage + kPiece + kCarry] : nullptr);
+  if (!piece) {
+    doc_.resize(length);
+    doc_.resize(std::fread(&doc_[0], 1, length, file));
+    const size_t run = AsciiRun(reinterpret_cast<const unsigned char*>(doc_.data()), doc_.size());
+    if (run < doc_.size()) high = run;
+  } else {
+    doc_.reserve(length);
+    enum class Mode { kAscii, kConvert, kAsRead } mode = Mode::kAscii;
+    std::unique_ptr<CharacterBytes> chars;
+    size_t read = 0, carried = 0;
+    // The piece starts half a page away from the document's address within a page: a copy whose
+    // source and destination share their low twelve address bits has its loads wait on its stores
+    // (4K aliasing), which made every large load a third slower.
+    const uintptr_t from = reinterpret_cast<uintptr_t>(piece.get()), to = reinterpret_cast<uintptr_t>(doc_.data());
+    char* const buffer = piece.get() + ((to + kPage / 2 - from) & (kPage - 1));
+    while (read < length) {
+      const size_t got = std::fread(buffer + carried, 1, std::min(kPiece, length - read), file);
+      if (!got) break;
+      read += got;
+      const unsigned char* in = reinterpret_cast<const unsigned char*>(buffer);
+      size_t n = carried + got;
+      carried = 0;
+      if (mode == Mode::kAscii) {
+        const size_t run = AsciiRun(in, n);
+        if (run == n) {
+          doc_.append(buffer, n);
+          continue;
+        }
+        high = doc_.size() + run;
+        doc_.append(buffer, n);
+        mode = Mode::kAsRead;
+        if (!EncodingKnown(doc_)) continue;  // settled once the whole text is there
+        const std::string encoding = DeclaredEncoding(doc_);
+        if (!encoding.empty() && !IsUtf8Name(encoding)) {
+          high = std::string::npos;  // another encoding: the bytes stay as they are
+          continue;
+        }
+        doc_.resize(high);
+        high = std::string::npos;
+        mode = Mode::kConvert;
+        chars.reset(new CharacterBytes);
+        in += run;
+        n -= run;
+      } else if (mode == Mode::kAsRead) {
+        doc_.append(buffer, n);
+        continue;
+      }
+      const size_t open = read < length ? OpenSequence(in, n) : 0;
+      AppendConverted(in, n - open, 0, doc_, *chars, lost_);
+      std::memmove(buffer, in + n - open, open);
+      carried = open;
+    }
+    if (carried) AppendConverted(reinterpret_cast<const unsigned char*>(buffer), carried, 0, doc_, *chars, lost_);
+  }
+  if (high != std::string::npos) {
+    const std::string encoding = DeclaredEncoding(doc_);
+    if (encoding.empty() || IsUtf8Name(encoding)) ConvertFromUtf8(doc_, high, lost_);
+  }
 }

@@ -63,6 +63,7 @@ bool CXmlReader::SetText(const char* text) { return SetText(text, text ? std::st
 
 bool CXmlReader::SetText(const char* text, size_t length) {
   result_.clear();
+  lost_.clear();
   if (length > size_t(kMaxDocument)) {
     doc_.clear();
     Parse();
@@ -196,8 +197,9 @@ bool CXmlReader::Parse() {
     if (HasClass(after, kChNameStart)) {
       // The common case first: a name and '>' at once. The name is matched as it is written: a
       // name-stop byte ends it, so it holds no '\' and its last byte is no '/'.
-      const int32_t q = SkipName(text, p + 1, length);
-      if (q < length && text[q] == '>' && q + 1 - p <= CXmlReader::kMaxStartTag) {
+      bool closes;
+      const int32_t q = SkipName(text, p + 1, length, &closes);
+      if (closes && q + 1 - p <= CXmlReader::kMaxStartTag) {
         tagLength = q + 1 - p;
         matchLength = q - (p + 1);
         empty = false;
@@ -329,6 +331,24 @@ bool CXmlReader::Parse() {
     const int32_t start = p;
     p += tagLength;
     if (empty) continue;
+    if (matchLength < 0) {
+      int32_t a, b;
+      ReadTagName(t, start, &a, &b);
+      matchLength = b - a;
+    }
+    // Most elements hold text and end right after it: when the next markup is the end tag of this
+    // element, as written, it is closed here without being pushed.
+    {
+      const int32_t lt = markup.Next(p);
+      const int32_t gt = lt + 2 + matchLength;
+      if (gt + 16 < length && text[lt + 1] == '/' && text[gt] == '>' && gt + 1 - lt <= CXmlReader::kMaxEndTag &&
+          SameBytes(text + lt + 2, text + start + 1, matchLength)) {
+        r.length = gt + 1 - start;
+        r.tagLengths = uint32_t(tagLength) | (uint32_t(gt + 1 - lt) << 22);
+        p = gt + 1;
+        continue;
+      }
+    }
     if (count == capacity) {
       int grown = capacity * 2 + 6;
       void* bigger = std::realloc(stack, size_t(grown) * sizeof(OpenElement));
@@ -339,11 +359,6 @@ bool CXmlReader::Parse() {
       }
       stack = static_cast<OpenElement*>(bigger);
       capacity = grown;
-    }
-    if (matchLength < 0) {
-      int32_t a, b;
-      ReadTagName(t, start, &a, &b);
-      matchLength = b - a;
     }
     OpenElement& open = stack[count];
     open.index = index;

@@ -17,8 +17,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct XmlToken;
 struct XmlNode;
@@ -68,6 +70,14 @@ struct ElemRecord {
 };
 static_assert(sizeof(ElemRecord) == 32, "ElemRecord is eight 32-bit words");
 
+// A character of a UTF-8 document that the conversion to the multibyte character set replaced with
+// "?": where that "?" stands in the document, and what the file held there.
+struct XmlLostCharacter {
+  enum : uint32_t { kMalformed = 0xFFFFFFFFu };  // bytes that are not UTF-8
+  int32_t offset;  // of its "?" in the document
+  uint32_t code;   // the code point (U+10000 and up included), or kMalformed
+};
+
 class CXmlReader {
  public:
   enum : int { kSegmentBits = 16, kSegmentSize = 1 << kSegmentBits };
@@ -85,6 +95,8 @@ class CXmlReader {
   // Reads the whole file, converts it from UTF-8 unless another encoding is declared, parses.
   // False when the file cannot be opened (the document is then untouched) or is not well formed.
   bool LoadFile(const char* path);
+  // The characters the last LoadFile replaced with "?", in document order; SetText empties the list.
+  const std::vector<XmlLostCharacter>& LostCharacters() const { return lost_; }
   // Records exist, record 0 is not ill-formed and has exactly one top-level element.
   bool WellFormed() const;
   // The load report ("%d bytes") and the first parse problem, or the open error.
@@ -163,6 +175,7 @@ class CXmlReader {
  private:
   ElemRecord& Rec(int32_t i) const { return segments_[i >> kSegmentBits][i & (kSegmentSize - 1)]; }
   bool NextNamedChild(const char* name);
+  void ReadDocument(FILE* file, size_t length);  // the file's bytes into doc_, converted from UTF-8
   bool Parse();
   void FreeIndex();
   bool ReserveIndex(int32_t records);
@@ -184,6 +197,7 @@ class CXmlReader {
   XmlToken Token() const;
 
   std::string doc_;
+  std::vector<XmlLostCharacter> lost_;
   std::string result_;
   std::string message_;   // first problem of the current parse
   bool haveMessage_ = false;

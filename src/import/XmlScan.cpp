@@ -3,6 +3,7 @@
 #include "import/XmlTags.h"
 
 #include <climits>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -245,10 +246,9 @@ void ReadTagName(const XmlToken& t, int32_t lt, int32_t* nameStart, int32_t* nam
   *nameEnd = k;
 }
 
-bool FillCharLengths(unsigned char* table) {
-  for (int c = 0; c < 256; ++c) table[c] = 1;
-  int most = int(MB_CUR_MAX);
-  if (most <= 1) return true;
+namespace {
+// Bytes per character by lead byte, probed with mblen.
+bool ProbeCharLengths(unsigned char* table, int most) {
   if (most > 4) most = 4;
   static const unsigned char kTrails[] = {0x80, 0xA0, 0x90, 0x40, 0xA1};
   bool single = true;
@@ -266,5 +266,39 @@ bool FillCharLengths(unsigned char* table) {
     }
   }
   std::mblen(nullptr, 0);
+  return single;
+}
+}  // namespace
+
+// Probing takes a few hundred mblen calls, which cost more than parsing a small document: the table
+// of the locale last probed is kept (per thread, as the locale may be a thread's own) and used again
+// while the locale's name and its longest character stay the same.
+bool FillCharLengths(unsigned char* table) {
+  std::memset(table, 1, 256);
+  const int most = int(MB_CUR_MAX);
+  if (most <= 1) return true;
+  struct Probed {
+    bool valid;
+    bool single;
+    int most;
+    char locale[120];
+    unsigned char lengths[256];
+  };
+  static thread_local Probed probed;
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  const size_t nameLength = name ? std::strlen(name) : sizeof probed.locale;
+  if (probed.valid && probed.most == most && nameLength < sizeof probed.locale &&
+      std::memcmp(probed.locale, name, nameLength + 1) == 0) {
+    std::memcpy(table, probed.lengths, 256);
+    return probed.single;
+  }
+  const bool single = ProbeCharLengths(table, most);
+  if (nameLength < sizeof probed.locale) {
+    probed.valid = true;
+    probed.single = single;
+    probed.most = most;
+    std::memcpy(probed.locale, name, nameLength + 1);
+    std::memcpy(probed.lengths, table, 256);
+  }
   return single;
 }

@@ -88,13 +88,16 @@ class MarkupFinder {
   int32_t len_;
 };
 
-// Offset of the first name-stop byte (kChNameStop) at or after q, or len.
-inline int32_t SkipName(const char* s, int32_t q, int32_t len) {
+// Offset of the first name-stop byte (kChNameStop) at or after q, or len; *closes tells whether that
+// byte is '>', taken from the same sixteen bytes where SSE2 is there, so that the caller need not
+// wait for a load at the offset it has just found.
+inline int32_t SkipName(const char* s, int32_t q, int32_t len, bool* closes) {
 #if defined(__SSE2__)
   // Sixteen bytes at a time: whitespace, '!', '/', '<' '=' '>' '?' (0x3C..0x3F) and '\'.
   const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r'), high = _mm_set1_epi8(char(0xFC)), angle = _mm_set1_epi8(0x3C);
   const __m128i bang = _mm_set1_epi8('!'), slash = _mm_set1_epi8('/'), backslash = _mm_set1_epi8('\\');
+  const __m128i gt = _mm_set1_epi8('>');
   while (q + 16 <= len) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q));
     const __m128i white = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, space), _mm_cmpeq_epi8(x, tab)),
@@ -102,12 +105,22 @@ inline int32_t SkipName(const char* s, int32_t q, int32_t len) {
     const __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(x, high), angle), _mm_cmpeq_epi8(x, bang)),
                                        _mm_or_si128(_mm_cmpeq_epi8(x, slash), _mm_cmpeq_epi8(x, backslash)));
     const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(white, marks)));
-    if (mask) return q + __builtin_ctz(mask);
+    if (mask) {
+      const unsigned at = unsigned(__builtin_ctz(mask));
+      *closes = ((unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, gt))) >> at) & 1) != 0;
+      return q + int32_t(at);
+    }
     q += 16;
   }
 #endif
   while (q < len && !HasClass(s[q], kChNameStop)) ++q;
+  *closes = q < len && s[q] == '>';
   return q;
+}
+
+inline int32_t SkipName(const char* s, int32_t q, int32_t len) {
+  bool closes;
+  return SkipName(s, q, len, &closes);
 }
 
 // A start tag at p ('<' and a name-start character).
