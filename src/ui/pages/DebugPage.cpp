@@ -79,7 +79,7 @@ void CDebugSimPage::ShowValues() {
   filling_ = true;
   SetChecked(*this, IDC_SIM_RUN_TO_MAIN, options_.runToMain);
   SetChecked(*this, IDC_SIM_LOAD_DEBUG_INFO, options_.loadDebugInfo);
-  Item(IDC_SIM_SCRIPT).SetText(options_.script);
+  Item(IDC_SIM_SCRIPT).SetText(script_.Show(options_.script));
   filling_ = false;
 }
 
@@ -92,7 +92,7 @@ void CDebugSimPage::ShownOrHidden(bool visible) {
 void CDebugSimPage::SaveSfSim() {
   options_.runToMain = Checked(*this, IDC_SIM_RUN_TO_MAIN);
   options_.loadDebugInfo = Checked(*this, IDC_SIM_LOAD_DEBUG_INFO);
-  options_.script = Item(IDC_SIM_SCRIPT).GetText();
+  options_.script = script_.Read(Item(IDC_SIM_SCRIPT).GetText());
   state_.Set(kSfSimAttr, SfSimText(options_));
   state_.Modified();
 }
@@ -180,8 +180,8 @@ void CDebugHwPage::ShowValues() {
   SetChecked(*this, IDC_HW_RUN_TO_MAIN, options_.runToMain);
   SetChecked(*this, IDC_HW_LOAD_DEBUG_INFO, options_.loadDebugInfo);
   SetChecked(*this, IDC_HW_DOWNLOAD, options_.download);
-  Item(IDC_HW_SCRIPT).SetText(options_.script);
-  Item(IDC_HW_DRIVER_PATH).SetText(driverPath_);
+  Item(IDC_HW_SCRIPT).SetText(script_.Show(options_.script));
+  Item(IDC_HW_DRIVER_PATH).SetText(ShownText(driverPath_));
   filling_ = false;
 }
 
@@ -271,7 +271,7 @@ void CDebugHwPage::SaveHwSim() {
   options_.runToMain = Checked(*this, IDC_HW_RUN_TO_MAIN);
   options_.loadDebugInfo = Checked(*this, IDC_HW_LOAD_DEBUG_INFO);
   options_.download = Checked(*this, IDC_HW_DOWNLOAD);
-  options_.script = Item(IDC_HW_SCRIPT).GetText();
+  options_.script = script_.Read(Item(IDC_HW_SCRIPT).GetText());
   state_.Set(kHwSimAttr, HwSimText(options_));
   state_.Modified();
 }

@@ -15,6 +15,7 @@
 #include "ui/controls/SpListCtrl.h"
 #include "ui/sheet/SheetApply.h"
 #include "ui/window/PropertyPage.h"
+#include "ui/pages/ShownValue.h"
 
 // What both panels share: the section copy they write and the page they mark modified.
 struct DebugPageState {
@@ -47,6 +48,7 @@ class CDebugPanel : public CDialog {
   void EditScriptInHost(const std::string& script);
 
   const DebugPageState& state_;
+  ShownValue script_;  // the script field, read back whole when untouched
   bool filling_ = false;
 };
 

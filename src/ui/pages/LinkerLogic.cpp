@@ -1,5 +1,7 @@
 #include "ui/pages/LinkerLogic.h"
 
+#include <cstring>
+
 #include "cmdline/LinkerArguments.h"
 #include "project/XmlElement.h"
 #include "settings/SectionFields.h"
@@ -125,6 +127,34 @@ std::string LinkerLogic::Preview() const {
 }
 
 void LinkerLogic::Default() { record_ = DefaultLinker(); }
+
+namespace {
+
+// The macros whose folder ends in "\" (the project directory, the toolkit root).
+const char* const kFolderMacros[] = {"$PROJ_DIR$", "$EW_DIR$"};
+
+// The length of the folder macro that path starts with, 0 for none.
+size_t FolderMacroLength(const std::string& path) {
+  for (const char* macro : kFolderMacros) {
+    size_t n = strlen(macro);
+    if (path.compare(0, n, macro) == 0) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string ShownMacroPath(const std::string& stored) {
+  size_t n = FolderMacroLength(stored);
+  if (n == 0 || n == stored.size() || stored[n] == '\\' || stored[n] == '/') return stored;
+  return stored.substr(0, n) + "\\" + stored.substr(n);
+}
+
+std::string TypedMacroPath(const std::string& shown) {
+  size_t n = FolderMacroLength(shown);
+  if (n == 0 || n == shown.size() || shown[n] != '\\') return shown;
+  return shown.substr(0, n) + shown.substr(n + 1);
+}
 
 std::string ShownPreview(const std::string& preview) {
   if (preview.size() <= kLinkPreviewShown) return preview;

@@ -8,6 +8,7 @@
 #include "ui/resources/ListPage.h"
 #include "ui/resources/OutputPage.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 #include "win32/AnsiChars.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool COutputPage::OnInit() {
   CComboBox type(Item(IDC_OUT_TYPE).hwnd);
   type.Clear();
   for (const char* name : kOutTypeNames) type.Add(name);
-  // Long stored names are shown whole.
+  // Names of any length can be typed; long stored ones show cut.
   CEdit(Item(IDC_OUT_NAME).hwnd).SetLimit(0);
   CEdit(Item(IDC_OUT_DIR).hwnd).SetLimit(0);
   logic_.Open();
@@ -80,8 +81,8 @@ bool COutputPage::OnInit() {
 void COutputPage::Show() {
   filling_ = true;
   const OutputView& v = logic_.View();
-  Item(IDC_OUT_DIR).SetText(v.directory);
-  Item(IDC_OUT_NAME).SetText(v.name);
+  Item(IDC_OUT_DIR).SetText(ShownText(v.directory));
+  Item(IDC_OUT_NAME).SetText(ShownText(v.name));
   CButton(Item(IDC_OUT_EXE).hwnd).SetCheck(v.executable ? 1 : 0);
   CButton(Item(IDC_OUT_LIB).hwnd).SetCheck(v.executable ? 0 : 1);
   CButton(Item(IDC_OUT_DEBUG).hwnd).SetCheck(v.debugInfo ? 1 : 0);
@@ -103,9 +104,9 @@ void COutputPage::ShowFollowing() {
   bool filling = filling_;
   filling_ = true;
   const OutputView& v = logic_.View();
-  Item(IDC_OUT_FILE).SetText(v.extraFile);
-  Item(IDC_OUT_EXE).SetText(v.exeCaption);
-  Item(IDC_OUT_LIB).SetText(v.libCaption);
+  Item(IDC_OUT_FILE).SetText(ShownText(v.extraFile));
+  Item(IDC_OUT_EXE).SetText(ShownCaptionPart(v.exeCaption));
+  Item(IDC_OUT_LIB).SetText(ShownCaptionPart(v.libCaption));
   filling_ = filling;
 }
 
@@ -114,7 +115,7 @@ bool COutputPage::OnCommand(int code, int id, HWND control) {
   switch (id) {
     case IDC_OUT_NAME:
       if (code != EN_CHANGE) return false;
-      logic_.NameEdited(CWindow(control).GetText());
+      logic_.NameEdited(TypedText(CWindow(control).GetText()));
       ShowFollowing();
       break;
     case IDC_OUT_DIR_BROWSE:
@@ -154,7 +155,7 @@ void COutputPage::Browse() {
   if (!ChooseDirectory(hwnd(), logic_.View().directory, &chosen)) return;
   logic_.DirectoryChosen(chosen);
   filling_ = true;
-  Item(IDC_OUT_DIR).SetText(chosen);
+  Item(IDC_OUT_DIR).SetText(ShownText(chosen));
   filling_ = false;
   SetModified(true);
 }
@@ -176,8 +177,8 @@ bool CListPage::OnInit() {
 
 void CListPage::ShowCaptions() {
   const std::string& directory = logic_.View().directory;
-  Item(IDC_LIST_DIR).SetText(directory);
-  for (int i = 0; i < 3; ++i) Item(kListTemplated[i]).SetText(FillCaption(templates_[i], directory));
+  Item(IDC_LIST_DIR).SetText(ShownText(directory));
+  for (int i = 0; i < 3; ++i) Item(kListTemplated[i]).SetText(FillCaption(templates_[i], ShownCaptionPart(directory)));
 }
 
 void CListPage::Show() {
