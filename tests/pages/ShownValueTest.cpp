@@ -58,3 +58,17 @@ TEST(ShownValues, CaptionsShowAShortStart) {
   std::string part = ShownCaptionPart(std::string(100000, 'p'));
   EXPECT_EQ(part, std::string(kShownCaptionLimit, 'p') + "…");
 }
+
+// Previews are composed from values cut just past what they show, so a cut value still cuts the
+// preview, whose mark names no size.
+TEST(ShownValues, PreviewsComposeFromCutValuesAndShowTheirStart) {
+  const std::string huge(10u << 20, 'v');
+  EXPECT_EQ(PreviewPart("short"), "short");
+  EXPECT_EQ(PreviewPart(huge), huge.substr(0, kShownPreviewLimit + 1));
+  std::string preview = "\"-D\" \"" + PreviewPart(huge) + "\"";
+  std::string shown = ShownPreviewText(preview);
+  EXPECT_EQ(shown.compare(0, kShownPreviewLimit, preview, 0, kShownPreviewLimit), 0);
+  EXPECT_EQ(shown.find(std::to_string(preview.size())), std::string::npos);
+  EXPECT_LT(shown.size(), kShownPreviewLimit + 32);
+  EXPECT_EQ(ShownPreviewText("\"--endian\" \"little\""), "\"--endian\" \"little\"");
+}

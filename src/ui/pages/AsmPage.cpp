@@ -54,7 +54,7 @@ void CAsmPage::ShowRecord() {
   filling_ = false;
 }
 
-void CAsmPage::ShowPreview() { Item(IDC_ASM_PREVIEW).SetText(ShownText(logic_.Preview())); }
+void CAsmPage::ShowPreview() { Item(IDC_ASM_PREVIEW).SetText(ShownPreviewText(logic_.Preview())); }
 
 void CAsmPage::Changed() {
   ShowPreview();

@@ -5,6 +5,7 @@
 #include "settings/SectionFields.h"
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ std::string CCppLogic::Preview() const {
   // opens then, so this only guards against a tree changed behind the page's back.
   if (!Model().ActiveConfiguration()) return std::string();
   CXmlElement section(kSecCParam);
-  SetTextAttributes(&section, record_, CParamFields());
+  SetPreviewAttributes(&section, record_, CParamFields());
   SectionChain settings;
   settings.section = &section;
   settings.chain = chain_;

@@ -59,7 +59,7 @@ void CCCppPage::ShowRecord() {
   filling_ = false;
 }
 
-void CCCppPage::ShowPreview() { Item(IDC_CCPP_PREVIEW).SetText(ShownText(logic_.Preview())); }
+void CCCppPage::ShowPreview() { Item(IDC_CCPP_PREVIEW).SetText(ShownPreviewText(logic_.Preview())); }
 
 void CCCppPage::Changed() {
   ShowPreview();

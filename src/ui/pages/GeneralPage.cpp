@@ -60,7 +60,7 @@ void CGeneralPage::ShowLibrary() {
   filling_ = wasFilling;
 }
 
-void CGeneralPage::ShowPreview() { Item(IDC_GEN_PREVIEW).SetText(ShownText(logic_.Preview())); }
+void CGeneralPage::ShowPreview() { Item(IDC_GEN_PREVIEW).SetText(ShownPreviewText(logic_.Preview())); }
 
 void CGeneralPage::Changed() {
   ShowPreview();

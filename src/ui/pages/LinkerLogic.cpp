@@ -8,6 +8,7 @@
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "win32/AnsiChars.h"
+#include "ui/pages/ShownValue.h"
 
 const char* const kLinkDefaultEntry = "__iar_program_start";
 const char* const kLinkConfigFilter = "Configure Files(*.icf)|*.icf||";
@@ -47,6 +48,12 @@ std::string ImageFileText(const std::string& text) {
   return CollapsePathMacros(!resolved.empty() && FileExists(resolved) ? resolved : text);
 }
 
+// A stored path in the form the field shows: the macro form. A path longer than a field shows is
+// no path of a file and is shown as it stands, which costs nothing for its length.
+std::string ShownPathForm(const std::string& path) {
+  return path.size() > kShownValueLimit ? path : CollapsePathMacros(path);
+}
+
 }  // namespace
 
 const LinkerBoxInfo& LinkerBoxTable(int box) { return kBoxes[ValidBox(box) ? box : 0]; }
@@ -57,7 +64,7 @@ std::vector<std::string> LinkerLogic::EntryItems() {
 
 LinkerView LinkerLogic::Show() const {
   LinkerView v;
-  v.config = CollapsePathMacros(record_.Config);
+  v.config = ShownPathForm(record_.Config);
   v.entryEnabled = !record_.Entry.empty();
   v.entryItem = v.entryEnabled ? kLinkEntrySymbolItem : kLinkEntryByApplicationItem;
   v.entry = record_.Entry;
@@ -71,7 +78,7 @@ LinkerView LinkerLogic::Show() const {
     v.box[i] = (record_.*b.member).empty() == b.checkedWhenEmpty;
   }
   v.image = ParseImageInput(record_.Image);
-  v.image.file = CollapsePathMacros(v.image.file);
+  v.image.file = ShownPathForm(v.image.file);
   return v;
 }
 
@@ -120,7 +127,7 @@ std::string LinkerLogic::ImageBrowseStart(const std::string& fileText) {
 
 std::string LinkerLogic::Preview() const {
   CXmlElement section(kSecLinker);
-  SetTextAttributes(&section, record_, LinkerFields());
+  SetPreviewAttributes(&section, record_, LinkerFields(), kLinkPreviewShown);
   std::string args;
   BuildLinkerArguments(args, &section, std::string());
   return args;

@@ -21,6 +21,16 @@ std::string ShownText(const std::string& value, size_t limit) {
          MarkTail();
 }
 
+std::string ShownPreviewText(const std::string& preview, size_t limit) {
+  if (preview.size() <= limit) return preview;
+  return preview.substr(0, AnsiPrefixLength(preview.c_str(), limit)) + Localized(" …（已截断）", " … (cut)");
+}
+
+std::string PreviewPart(const std::string& value, size_t limit) {
+  if (value.size() <= limit + 1) return value;
+  return value.substr(0, AnsiPrefixLength(value.c_str(), limit + 1));
+}
+
 std::string TypedText(const std::string& text) {
   const std::string lead = MarkLead(), tail = MarkTail();
   if (!EndsWith(text, tail)) return text;

@@ -3,17 +3,36 @@
 // crash the text layout), so a value longer than kShownValueLimit bytes is shown by its start
 // (never half a double-byte character) followed by a cut mark that says so. The record keeps the
 // whole value: it changes only when the user edits that field, and then takes what the field holds
-// without the mark.
+// without the mark. (Wine's edit control lays out a single line in time that grows faster than its
+// length: 1 KB takes about 3 ms, 4 KB about 35.)
 #pragma once
 #include <cstddef>
 #include <string>
 
-constexpr size_t kShownValueLimit = 4096;
+#include "project/XmlElement.h"
+#include "settings/SectionFields.h"
+
+constexpr size_t kShownValueLimit = 2048;
+// The read-only previews show more: composed options of a usual project fit whole.
+constexpr size_t kShownPreviewLimit = 4096;
 // Captions that show a value (a directory in a check box's text) show less.
 constexpr size_t kShownCaptionLimit = 200;
 
 // The field's text for value: value itself, or its start and the cut mark.
 std::string ShownText(const std::string& value, size_t limit = kShownValueLimit);
+// A preview's text: the same, with a mark that names no size (a preview is composed from the
+// values cut by PreviewPart, so its own size is not the size of the whole options).
+std::string ShownPreviewText(const std::string& preview, size_t limit = kShownPreviewLimit);
+// What a preview is composed from: value, or its first limit + 1 bytes (whole characters), so
+// that composing costs what the preview shows while a cut value still makes the preview cut.
+std::string PreviewPart(const std::string& value, size_t limit = kShownPreviewLimit);
+
+// Sets every field of r on element, as SetTextAttributes does, each through PreviewPart.
+template <typename Record>
+void SetPreviewAttributes(CXmlElement* element, const Record& r, const FieldTable<TextField<Record>>& table,
+                          size_t limit = kShownPreviewLimit) {
+  for (const auto& f : table) element->SetAttribute(f.name, PreviewPart(r.*f.member, limit).c_str());
+}
 // The value a field's text stands for once the user edited it: the text without a trailing cut mark.
 std::string TypedText(const std::string& text);
 // A caption's part for value: value itself, or its start followed by "…".
