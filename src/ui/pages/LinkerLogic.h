@@ -86,7 +86,7 @@ class LinkerLogic {
 // The preview as the page's wrapped edit shows it. Wrapping takes time that grows faster than the
 // text, so a preview longer than kLinkPreviewShown bytes shows its start (never half a double-byte
 // character) followed by " ...".
-constexpr size_t kLinkPreviewShown = 8192;
+constexpr size_t kLinkPreviewShown = 2048;
 std::string ShownPreview(const std::string& preview);
 
 // A stored path as its field shows it, and a field's text back in the stored form. "$PROJ_DIR$"

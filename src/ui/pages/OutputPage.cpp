@@ -105,8 +105,8 @@ void COutputPage::ShowFollowing() {
   filling_ = true;
   const OutputView& v = logic_.View();
   Item(IDC_OUT_FILE).SetText(ShownText(v.extraFile));
-  Item(IDC_OUT_EXE).SetText(ShownCaptionPart(v.exeCaption));
-  Item(IDC_OUT_LIB).SetText(ShownCaptionPart(v.libCaption));
+  Item(IDC_OUT_EXE).SetText(v.exeCaption);
+  Item(IDC_OUT_LIB).SetText(v.libCaption);
   filling_ = filling;
 }
 

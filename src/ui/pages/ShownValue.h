@@ -4,7 +4,7 @@
 // (never half a double-byte character) followed by a cut mark that says so. The record keeps the
 // whole value: it changes only when the user edits that field, and then takes what the field holds
 // without the mark. (Wine's edit control lays out a single line in time that grows faster than its
-// length: 1 KB takes about 3 ms, 4 KB about 35.)
+// length: 1 KB takes a few milliseconds, 4 KB about 35.)
 #pragma once
 #include <cstddef>
 #include <string>
@@ -12,9 +12,10 @@
 #include "project/XmlElement.h"
 #include "settings/SectionFields.h"
 
-constexpr size_t kShownValueLimit = 2048;
-// The read-only previews show more: composed options of a usual project fit whole.
-constexpr size_t kShownPreviewLimit = 4096;
+constexpr size_t kShownValueLimit = 1024;
+// The read-only previews show more: composed options of a usual project fit whole. (A wrapping
+// edit lays out a line without blanks in time that grows with its square: 4 KB take 0.3 s.)
+constexpr size_t kShownPreviewLimit = 2048;
 // Captions that show a value (a directory in a check box's text) show less.
 constexpr size_t kShownCaptionLimit = 200;
 
