@@ -6,7 +6,8 @@
 // depend on the project's size: the ratio stays at or below kRatioLimit). The debug tab is opened
 // with 2 storage regions and 2 registered drivers and with 40 and 50; the ratio of the two is
 // printed too (the debug page must not depend on their numbers). The user's driver lists are put
-// back afterwards.
+// back afterwards. Last, every value that a page shows in a field is set to 10 MB, and each tab is
+// opened with them: each must open within kLargeTabLimit (the start page with the sheet).
 //
 // Usage: sheet_bench [--runs N] [file counts...]   (default: 15 runs; 1000 40000 files)
 // Run under a display (xvfb-run) from the build tree: the stage is found beside the program's folder.
@@ -86,12 +87,63 @@ void PrepareDebug(Project& p, int regions, int drivers) {
 void FewRegionsAndDrivers(Project& p) { PrepareDebug(p, 2, 2); }
 void ManyRegionsAndDrivers(Project& p) { PrepareDebug(p, 40, 50); }
 
+// ---- every value that a page shows in a field at 10 MB ----
+
+const size_t kLargeValue = 10u << 20;
+// A tab holding such values opens within this (and the sheet with the start page shows within it).
+const double kLargeTabLimit = 0.2;
+
+struct LargeField {
+  const char* section;
+  const char* attribute;
+  const char* before;  // the value is before + 10 MB + after
+  const char* after;
+};
+const LargeField kLargeFields[] = {
+    {"IAR_GENERAL", "Library", "C:\\", ".h"},     {"IAR_Output", "OutName", "0,.\\", ""},
+    {"IAR_Output", "OutList", "", ""},             {"IAR_User", "BfC", "1,", "?#1,x?"},
+    {"IAR_User", "BfB", "1,", "?#1,x?"},           {"IAR_User", "AfB", "1,", "?#1,x?"},
+    {"IAR_CParam", "Define", "", ""},              {"IAR_CParam", "UserCmd", "", ""},
+    {"IAR_CParam", "Dir", "", ""},                 {"IAR_AsmParam", "Define", "", ""},
+    {"IAR_AsmParam", "UserCmd", "", ""},           {"IAR_AsmParam", "Dir", "", ""},
+    {"IAR_AsmParam", "MaxError", "-E", ""},        {"IAR_Linker", "Config", "$PROJ_DIR$", ".icf"},
+    {"IAR_Linker", "Entry", "", ""},               {"IAR_Linker", "KeepSymbol", "", ""},
+    {"IAR_Linker", "ConfigDefine", "", ""},        {"IAR_Linker", "Define", "", ""},
+    {"IAR_Linker", "ExtraLibrary", "", ""},        {"IAR_Linker", "UseCmd", "", ""},
+    {"IAR_Linker", "Image", "--image_input=", ",s,.text,4"},
+    {"IAR_Debug", "sfSIM", "1,1,(", "),()"},       {"IAR_Debug", "hwSIM", "1,1,(", "),()"},
+};
+
+void LargeValues(Project& p) {
+  if (p.configuration->FirstChild("IAR_CParam")->Attribute("Define") &&
+      strlen(p.configuration->FirstChild("IAR_CParam")->Attribute("Define")) == kLargeValue)
+    return;  // set by an earlier case already
+  for (size_t i = 0; i < sizeof kLargeFields / sizeof kLargeFields[0]; ++i) {
+    const LargeField& f = kLargeFields[i];
+    CXmlElement* section = p.configuration->FirstChild(f.section);
+    if (!section) continue;
+    std::string value = f.before + std::string(kLargeValue, static_cast<char>(f.before[0] == '-' ? '7' : 'a' + i % 26)) + f.after;
+    section->SetAttribute(f.attribute, value.c_str());
+  }
+}
+
 const Case kCases[] = {
     {"mode 0 (configuration)", "IAR for ARM 工程配置 \"Debug\"", nullptr, Root, -1},
     {"mode 2 (C file)", "文件配置", nullptr, LastFile, -1},
     {"debug tab, 2 regions/2 drv", "IAR for ARM 工程配置 \"Debug\"", FewRegionsAndDrivers, Root, kDebugTab},
     {"debug tab, 40 reg./50 drv", "IAR for ARM 工程配置 \"Debug\"", ManyRegionsAndDrivers, Root, kDebugTab},
+    // The large values last: the cases before them see the project without them.
+    {"10 MB values, start page", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, -1},
+    {"10 MB values, cpu tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 0},
+    {"10 MB values, output tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 2},
+    {"10 MB values, list tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 3},
+    {"10 MB values, user tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 4},
+    {"10 MB values, C/C++ tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 5},
+    {"10 MB values, asm tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 6},
+    {"10 MB values, linker tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, 7},
+    {"10 MB values, debug tab", "IAR for ARM 工程配置 \"Debug\"", LargeValues, Root, kDebugTab},
 };
+const size_t kFirstLargeCase = 4;
 // The two debug cases, whose medians are compared with each other.
 const size_t kDebugFew = 2, kDebugMany = 3;
 
@@ -231,6 +283,14 @@ int main(int argc, char** argv) {
       shownMedian[c].push_back(Median(shown));
       tabMedian[c].push_back(Median(tabbed));
       closedMedian[c].push_back(Median(closed));
+      if (c >= kFirstLargeCase) {
+        // The page with the large values opens in time: the start page with the sheet, others by their tab.
+        double opened = k.tab >= 0 ? Median(tabbed) : Median(shown);
+        if (opened > kLargeTabLimit) {
+          printf("  %-26s %.2f ms EXCEEDS THE LIMIT of %.0f ms\n", k.name, opened * 1e3, kLargeTabLimit * 1e3);
+          failed = true;
+        }
+      }
       if (k.tab >= 0)
         printf("  %-26s shown %8.2f ms   tab %6.2f ms   closed %8.2f ms   (median of %d)\n", k.name,
                Median(shown) * 1e3, Median(tabbed) * 1e3, Median(closed) * 1e3, runs);

@@ -45,7 +45,7 @@ TEST(LinkerSettings, EditPrintsTheConfigurationFileQvhostWouldOpen) {
   SendWithin(edit, BM_CLICK);
   QvhostResult r = ws.CloseSheet(sheet, PSBTN_CANCEL, "Cancel");
 
-  EXPECT_EQ(shown, "$PROJ_DIR$cfg\\board.icf");
+  EXPECT_EQ(shown, "$PROJ_DIR$\\cfg\\board.icf");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(CountLines(r.out, "would open: "), 2) << r.out;
   EXPECT_NE(r.out.find("\\ARM\\CONFIG\\generic.icf\n"), std::string::npos) << r.out;

@@ -156,6 +156,37 @@ TEST_F(SettingsTest, UnknownFileOrGroupIsRefused) {
   EXPECT_EQ(ws.Read("p.qvproj"), before);
 }
 
+// OK on a sheet where nothing was changed says that OK was pressed and nothing changed, not that
+// something was cancelled.
+TEST_F(SettingsTest, OkWithoutAChangeSaysWhatOkDid) {
+  for (const auto& args : {std::vector<std::string>{"--file", "src/quick.c"}, std::vector<std::string>{}}) {
+    bool file = !args.empty();
+    HWND sheet = Open(args, file ? PluginText("文件配置", "File Setting") : ConfigurationSheetTitle());
+    ASSERT_NE(sheet, nullptr);
+    QvhostResult r = Close(ws, sheet, PSBTN_OK);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("with OK"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("cancel"), std::string::npos) << r.out;
+  }
+}
+
+// A file whose FileType names no kind with settings (header, garbage, negative, empty, huge)
+// opens nothing and says so; the project file stays as it was.
+TEST_F(SettingsTest, AFileWithoutSettingsIsRefusedWithItsReason) {
+  const std::string typed = "FileType=\"1\"";
+  size_t at = before.find(typed);
+  ASSERT_NE(at, std::string::npos) << before;
+  for (const char* type : {"4", "abc", "-1", "", "99999999999999999999", "7"}) {
+    std::string text = before;
+    text.replace(at, typed.size(), std::string("FileType=\"") + type + "\"");
+    ws.Write("p.qvproj", text);
+    QvhostResult r = ws.Run({"settings", "--file", "src/quick.c"});
+    EXPECT_EQ(r.exitCode, 2) << type;
+    EXPECT_NE(r.err.find("file src\\quick.c has no settings to edit"), std::string::npos) << type << ": " << r.err;
+    EXPECT_EQ(ws.Read("p.qvproj"), text) << type;
+  }
+}
+
 // Without a display: settings_without_display.sh.
 
 }  // namespace

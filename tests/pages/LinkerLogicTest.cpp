@@ -300,3 +300,26 @@ TEST(LinkerPreview, ShownWholeUpToItsBoundThenCutBetweenCharacters) {
   std::string dbcs = std::string(kLinkPreviewShown - 1, 'a') + "\xd6\xd0" + "tail";
   EXPECT_EQ(ShownPreview(dbcs), std::string(kLinkPreviewShown - 1, 'a') + " ...");
 }
+
+// The fields show a separator after the project and root macros, whose folders end in "\"; reading
+// a field takes it away again, so the stored macro form comes back unchanged.
+TEST(LinkerShownPath, SeparatorAfterFolderMacrosShownAndTakenBack) {
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"$PROJ_DIR$config\\blinky.icf", "$PROJ_DIR$\\config\\blinky.icf"},
+      {"$PROJ_DIR$..\\lib\\y.icf", "$PROJ_DIR$\\..\\lib\\y.icf"},
+      {"$EW_DIR$common\\x.icf", "$EW_DIR$\\common\\x.icf"},
+      {"$TOOLKIT_DIR$\\CONFIG\\generic.icf", "$TOOLKIT_DIR$\\CONFIG\\generic.icf"},
+      {"C:\\P\\x.icf", "C:\\P\\x.icf"},
+      {"$PROJ_DIR$", "$PROJ_DIR$"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShownMacroPath(c.stored), c.shown) << c.stored;
+    EXPECT_EQ(TypedMacroPath(c.shown), c.stored) << c.shown;
+  }
+  // A stored form that already has the separator shows as it is.
+  EXPECT_EQ(ShownMacroPath("$PROJ_DIR$\\config\\blinky.icf"), "$PROJ_DIR$\\config\\blinky.icf");
+}

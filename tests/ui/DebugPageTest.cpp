@@ -14,6 +14,7 @@
 #include "project/Language.h"
 #include "support/DriverLists.h"
 #include "support/MessageBoxResponder.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ TEST_F(DebugPageTest, BadValuesOpenThePageAndReachNothingOnCancel) {
     d.Expect(d.Send(d.NeedId(page, kDriverList), LVM_GETITEMCOUNT) == 1, "the registered driver listed");
     d.Click(d.NeedId(page, kSimRadio));
     d.Expect(Rows(d, d.NeedId(page, kStorageList)) == 3000, "every group that parses shown");
-    d.Expect(d.Text(d.NeedId(page, kSimScript)) == std::string(5000, 'p'), "the long script path shown");
+    d.Expect(d.Text(d.NeedId(page, kSimScript)) == ShownText(std::string(5000, 'p')), "the long script path's start shown");
     d.CloseSheet(sheet, kSheetCancel);
   });
   EXPECT_EQ(SubtreeText(host.root), before);

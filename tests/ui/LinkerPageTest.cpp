@@ -17,6 +17,7 @@
 #include "ui/resources/DirListDlgIds.h"
 #include "ui/resources/LinkerPageIds.h"
 #include "ui/support/ListDialogDriving.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
   int result = EditLinker([&](UiDriver& d, HWND, HWND page) {
     HWND file = d.NeedLabel(page, str(103));
     d.SetEditText(file, image);
-    d.Expect(d.Text(file) == "$PROJ_DIR$data.bin", "the file shows in the macro form: " + d.Text(file));
+    d.Expect(d.Text(file) == "$PROJ_DIR$\\data.bin", "the file shows in the macro form: " + d.Text(file));
     d.SetEditText(d.NeedLabel(page, str(105)), ".text");
     d.SetEditText(d.NeedLabel(page, str(106)), "4");
     std::string preview = d.Text(d.NeedLabel(page, str(114)));
@@ -111,7 +112,7 @@ TEST_F(LinkerSheet, RawImageWithAnEmptySymbolOrAnEmptyFile) {
   linker->SetAttribute("Image", "--image_input=$PROJ_DIR$data.bin,mydata,.text,4");
   result = EditLinker([&](UiDriver& d, HWND, HWND page) {
     HWND file = d.NeedLabel(page, str(103));
-    d.Expect(d.Text(file) == "$PROJ_DIR$data.bin", "file field");
+    d.Expect(d.Text(file) == "$PROJ_DIR$\\data.bin", "file field");
     d.Expect(d.Text(d.NeedLabel(page, str(104))) == "mydata", "symbol field");
     d.Expect(d.Text(d.NeedLabel(page, str(105))) == ".text", "section field");
     d.Expect(d.Text(d.NeedLabel(page, str(106))) == "4", "alignment field");
@@ -129,7 +130,7 @@ TEST_F(LinkerSheet, EditOnAMissingConfigurationFileSaysSoAndOpensNothing) {
   std::string message;
   int result = EditLinker(
       [&](UiDriver& d, HWND, HWND page) {
-        d.Expect(d.Text(d.NeedLabel(page, str(100))) == "$PROJ_DIR$missing.icf", "configuration file field");
+        d.Expect(d.Text(d.NeedLabel(page, str(100))) == "$PROJ_DIR$\\missing.icf", "configuration file field");
         d.Click(d.NeedCaption(page, kEditCaption));
         message = d.AnswerMessageBox(kMessageBoxOk);
       },
@@ -151,7 +152,7 @@ TEST_F(LinkerSheet, EditSendsTheConfigurationFileToTheHostWindow) {
     // The edit's text is what counts, typed or not applied yet.
     HWND field = d.NeedLabel(page, str(100));
     d.SetEditText(field, other);
-    d.Expect(d.Text(field) == "$PROJ_DIR$cfg\\other.icf", "typed file in the macro form: " + d.Text(field));
+    d.Expect(d.Text(field) == "$PROJ_DIR$\\cfg\\other.icf", "typed file in the macro form: " + d.Text(field));
     d.Click(edit);
     d.WaitUntil([&] { return editor.opened.size() == 2; }, "the host window is asked again");
   });
@@ -167,7 +168,7 @@ TEST_F(LinkerSheet, ConfigurationFileChosenInTheFileDialog) {
     d.Click(d.NeedId(page, IDC_LINK_CONFIG_BROWSE));
     d.AnswerFileDialog(board);
     HWND field = d.NeedLabel(page, str(100));
-    d.WaitUntil([&] { return d.Text(field) == "$PROJ_DIR$board.icf"; }, "the chosen file in the macro form");
+    d.WaitUntil([&] { return d.Text(field) == "$PROJ_DIR$\\board.icf"; }, "the chosen file in the macro form");
     d.Expect(Contains(d.Text(d.NeedLabel(page, str(114))), "\"--config\" \"" + board + "\""), "preview");
   });
   EXPECT_EQ(result, 1);
@@ -181,7 +182,7 @@ TEST_F(LinkerSheet, ImageFileChosenInTheFileDialog) {
     d.Click(d.NeedId(page, IDC_LINK_IMAGE_BROWSE));
     d.AnswerFileDialog(raw);
     HWND file = d.NeedLabel(page, str(103));
-    d.WaitUntil([&] { return d.Text(file) == "$PROJ_DIR$img\\raw.bin"; }, "the chosen file in the macro form");
+    d.WaitUntil([&] { return d.Text(file) == "$PROJ_DIR$\\img\\raw.bin"; }, "the chosen file in the macro form");
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Attr("Image"), "--image_input=$PROJ_DIR$img\\raw.bin,mydata,,");
@@ -324,11 +325,9 @@ TEST_F(LinkerSheet, HandWrittenAttributesOpenAndStayUnlessApplied) {
   for (int finish : {kSheetOk, kSheetCancel}) {
     int result = EditLinker(
         [&](UiDriver& d, HWND, HWND page) {
-          d.Expect(d.Send(d.NeedLabel(page, str(102)), WM_GETTEXTLENGTH) == static_cast<LRESULT>(huge.size()),
-                   "the whole keep list shows");
-          d.Expect(d.Text(d.NeedLabel(page, str(100))) == "$PROJ_DIR$cfg\\x.icf", "macro form shown");
-          d.Expect(d.Send(d.NeedLabel(page, str(113)), WM_GETTEXTLENGTH) == static_cast<LRESULT>(words.size()),
-                   "the whole option list shows");
+          d.Expect(d.Text(d.NeedLabel(page, str(102))) == ShownText(huge), "the keep list's start shows, cut");
+          d.Expect(d.Text(d.NeedLabel(page, str(100))) == "$PROJ_DIR$\\cfg\\x.icf", "macro form shown");
+          d.Expect(d.Text(d.NeedLabel(page, str(113))) == ShownText(words), "the option list's start shows, cut");
           d.Expect(d.Check(d.NeedId(page, IDC_LINK_AUTO_LIBRARY)) == 0, "a hand-written option shows clear");
         },
         finish);

@@ -9,6 +9,7 @@
 #include "project/Language.h"
 #include "ui/resources/ListPageIds.h"
 #include "ui/resources/OutputPageIds.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
     output->SetAttribute("OutList", (huge + "%s&").c_str());
     config->FirstChild("IAR_CParam")->SetAttribute("List", huge.c_str());
     std::string before = SubtreeText(host.root);
-    int result = Edit(host.root, [](UiDriver& d) {
+    int result = Edit(host.root, [&](UiDriver& d) {
       HWND sheet = d.WaitWindow(kConfigurationTitle);
       d.SelectTab(sheet, kOutputTab);
       HWND page = d.CurrentPage(sheet);
@@ -261,8 +262,9 @@ TEST_F(OutputPageTest, BadAttributesOpenAndCancelWritesNothing) {
                "an out-of-range type shows as motorola");
       d.SelectTab(sheet, kListTab);
       page = d.CurrentPage(sheet);
-      d.Expect(d.Text(d.NeedId(page, IDC_LIST_DIR)).size() == 2 + 200000 + 3,
-               "the whole directory shows: " + std::to_string(d.Text(d.NeedId(page, IDC_LIST_DIR)).size()));
+      // A long directory shows its start and says that it is cut; the section keeps it whole.
+      d.Expect(d.Text(d.NeedId(page, IDC_LIST_DIR)) == ShownText(".\\" + huge + "%s&"),
+               "the directory's start shows: " + std::to_string(d.Text(d.NeedId(page, IDC_LIST_DIR)).size()));
       d.PressButton(sheet, kSheetCancel);
       d.WaitGone(sheet);
     });

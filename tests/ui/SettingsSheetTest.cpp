@@ -168,6 +168,12 @@ TEST_F(SheetTest, GroupHasThreeTabsAndOnlyItsInclusionIsLive) {
     d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++", kAsmCaption}, "group tabs");
     HWND page = d.CurrentPage(sheet);
     for (int id : {1025, 1008, 1027, 1028}) d.Expect(!IsWindowEnabled(d.NeedId(page, id)), "disabled field");
+    // Path, size and time mean nothing for a group: neither they nor their labels show.
+    for (int id : {1025, 1027, 1028}) {
+      HWND field = d.NeedId(page, id);
+      d.Expect(!IsWindowVisible(field) && !IsWindowVisible(GetWindow(field, GW_HWNDPREV)), "hidden field and label");
+    }
+    d.Expect(IsWindowVisible(d.NeedId(page, 1008)) != 0, "the type field stays");
     d.Expect(IsWindowEnabled(d.NeedId(page, kIncludeBox)) != 0, "the box is live");
     d.PressButton(sheet, kSheetCancel);
     d.WaitGone(sheet);

@@ -8,6 +8,7 @@
 #include "project/Language.h"
 #include "ui/resources/OutputPageIds.h"
 #include "ui/resources/UserPageIds.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(UserPageTest, IrregularSlotsAreLeftAloneUntilTheTabIsShown) {
     d.SelectTab(sheet, kUserTab);
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Check(d.NeedId(page, CheckId(0))) == 1 && d.Text(d.NeedId(page, TextId(0))) == "a.exe", "slot 1");
-    d.Expect(d.Text(d.NeedId(page, TextId(2))).size() == huge.size(), "a long command shows whole");
+    d.Expect(d.Text(d.NeedId(page, TextId(2))) == ShownText(huge), "a long command shows its start, cut");
     d.Expect(d.Text(d.NeedId(page, TextId(3))) == "x", "slot 4");
     d.SetEditText(d.NeedId(page, TextId(4)), "typed");
     d.PressButton(sheet, kSheetCancel);

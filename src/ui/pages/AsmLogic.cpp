@@ -4,6 +4,7 @@
 
 #include "cmdline/AssemblerArguments.h"
 #include "settings/SectionFields.h"
+#include "ui/pages/ShownValue.h"
 
 const char* const kAsmQuoteTexts[kAsmQuoteItems] = {"(  )", "[  ]", "{  }", "< >"};
 const char* const kAsmQuoteValues[kAsmQuoteItems] = {"-M()", "-M[]", "-M{}", "-M<>"};
@@ -126,7 +127,7 @@ void AsmLogic::MaxErrorEdited(const std::string& text) {
 
 std::string AsmLogic::Preview() const {
   CXmlElement section(kSecAsmParam);
-  SetTextAttributes(&section, record_, AsmParamFields());
+  SetPreviewAttributes(&section, record_, AsmParamFields());
   SectionChain settings;
   settings.section = &section;
   settings.chain = chain_;

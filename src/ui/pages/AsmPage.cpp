@@ -7,6 +7,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/resources/AsmPageIds.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -46,15 +47,15 @@ void CAsmPage::ShowRecord() {
   for (int i = 0; i < kAsmBoxCount; ++i) CButton(Item(kBoxIds[i]).hwnd).SetCheck(v.box[i]);
   if (v.quote != kAsmQuoteUnchanged) CComboBox(Item(IDC_ASM_QUOTE).hwnd).SetCurSel(v.quote);
   Item(IDC_ASM_MAX_ERROR_EDIT).Enable(v.maxErrorEnabled);
-  Item(IDC_ASM_MAX_ERROR_EDIT).SetText(v.maxErrorText);
-  Item(IDC_ASM_DEFINE).SetText(v.define);
-  Item(IDC_ASM_DIR).SetText(v.dir);
-  Item(IDC_ASM_USERCMD).SetText(v.userCmd);
+  Item(IDC_ASM_MAX_ERROR_EDIT).SetText(maxError_.Show(v.maxErrorText));
+  Item(IDC_ASM_DEFINE).SetText(ShownText(v.define));
+  Item(IDC_ASM_DIR).SetText(ShownText(v.dir));
+  Item(IDC_ASM_USERCMD).SetText(ShownText(v.userCmd));
   ShowPreview();
   filling_ = false;
 }
 
-void CAsmPage::ShowPreview() { Item(IDC_ASM_PREVIEW).SetText(logic_.Preview()); }
+void CAsmPage::ShowPreview() { Item(IDC_ASM_PREVIEW).SetText(ShownPreviewText(logic_.Preview())); }
 
 void CAsmPage::Changed() {
   ShowPreview();
@@ -78,7 +79,7 @@ bool CAsmPage::OnCommand(int code, int id, HWND control) {
     return true;
   }
   if (code == EN_CHANGE && (id == IDC_ASM_DEFINE || id == IDC_ASM_USERCMD)) {
-    std::string text = CWindow(control).GetText();
+    std::string text = TypedText(CWindow(control).GetText());
     if (id == IDC_ASM_DEFINE) logic_.SetDefine(text);
     else logic_.SetUserCmd(text);
     Changed();
@@ -95,7 +96,7 @@ void CAsmPage::BoxClicked(int box) {
   int state = CButton(Item(kBoxIds[box]).hwnd).GetCheck();
   if (box == kAsmMaxError) {
     CWindow edit = Item(IDC_ASM_MAX_ERROR_EDIT);
-    logic_.BoxClicked(box, state, edit.GetText());
+    logic_.BoxClicked(box, state, maxError_.Read(edit.GetText()));
     edit.Enable(state == kBoxChecked);
     if (state != kBoxChecked) SetErrorLimitText(kAsmMaxErrorOffText);
   } else {
@@ -107,7 +108,7 @@ void CAsmPage::BoxClicked(int box) {
 void CAsmPage::ErrorLimitEdited() {
   if (CButton(Item(IDC_ASM_MAX_ERROR).hwnd).GetCheck() != kBoxChecked) return;
   CWindow edit = Item(IDC_ASM_MAX_ERROR_EDIT);
-  std::string typed = edit.GetText();
+  std::string typed = maxError_.Read(edit.GetText());
   std::string text = NormaliseErrorLimit(typed);
   if (text != typed) {
     DWORD caret = 0;
@@ -131,7 +132,7 @@ void CAsmPage::BrowseDirectories() {
   if (!EditFolderList(hwnd(), list)) return;
   logic_.SetDir(list);
   filling_ = true;
-  Item(IDC_ASM_DIR).SetText(list);
+  Item(IDC_ASM_DIR).SetText(ShownText(list));
   filling_ = false;
   Changed();
 }

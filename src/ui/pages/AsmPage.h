@@ -6,6 +6,7 @@
 #include "ui/pages/AsmLogic.h"
 #include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
+#include "ui/pages/ShownValue.h"
 
 class CAsmPage : public CPropertyPage {
  public:
@@ -30,6 +31,7 @@ class CAsmPage : public CPropertyPage {
 
   ISheetApply& sheet_;
   AsmLogic logic_;
+  ShownValue maxError_;  // the error-limit field, read back whole when untouched
   // The page is writing its controls (or the error-limit edit): their notifications are not changes.
   bool filling_ = false;
 };

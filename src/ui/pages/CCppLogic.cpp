@@ -6,6 +6,7 @@
 #include "toolchain/Captions.h"
 #include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ std::string CCppLogic::Preview() const {
   // opens then, so this only guards against a tree changed behind the page's back.
   if (!Model().ActiveConfiguration()) return std::string();
   CXmlElement section(kSecCParam);
-  SetTextAttributes(&section, record_, CParamFields());
+  SetPreviewAttributes(&section, record_, CParamFields());
   SectionChain settings;
   settings.section = &section;
   settings.chain = chain_;

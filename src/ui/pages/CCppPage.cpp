@@ -7,6 +7,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/resources/CCppPageIds.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -52,14 +53,14 @@ void CCCppPage::ShowRecord() {
   CCppView v = logic_.Show();
   for (int i = 0; i < kCCppComboCount; ++i) CComboBox(Item(kComboIds[i]).hwnd).SetCurSel(v.combo[i]);
   for (int i = 0; i < kCCppBoxCount; ++i) CButton(Item(kBoxIds[i]).hwnd).SetCheck(v.box[i]);
-  Item(IDC_CCPP_DIR).SetText(v.dir);
-  Item(IDC_CCPP_DEFINE).SetText(v.define);
-  Item(IDC_CCPP_USERCMD).SetText(v.userCmd);
+  Item(IDC_CCPP_DIR).SetText(ShownText(v.dir));
+  Item(IDC_CCPP_DEFINE).SetText(ShownText(v.define));
+  Item(IDC_CCPP_USERCMD).SetText(ShownText(v.userCmd));
   ShowPreview();
   filling_ = false;
 }
 
-void CCCppPage::ShowPreview() { Item(IDC_CCPP_PREVIEW).SetText(logic_.Preview()); }
+void CCCppPage::ShowPreview() { Item(IDC_CCPP_PREVIEW).SetText(ShownPreviewText(logic_.Preview())); }
 
 void CCCppPage::Changed() {
   ShowPreview();
@@ -81,7 +82,7 @@ bool CCCppPage::OnCommand(int code, int id, HWND control) {
     return true;
   }
   if (code == EN_CHANGE && (id == IDC_CCPP_DEFINE || id == IDC_CCPP_USERCMD)) {
-    std::string text = CWindow(control).GetText();
+    std::string text = TypedText(CWindow(control).GetText());
     if (id == IDC_CCPP_DEFINE) logic_.SetDefine(text);
     else logic_.SetUserCmd(text);
     Changed();
@@ -103,7 +104,7 @@ void CCCppPage::BrowseDirectories() {
   logic_.SetDirFromList(list);
   if (logic_.Record().Dir == before) return;
   filling_ = true;
-  Item(IDC_CCPP_DIR).SetText(logic_.Record().Dir);
+  Item(IDC_CCPP_DIR).SetText(ShownText(logic_.Record().Dir));
   filling_ = false;
   Changed();
 }

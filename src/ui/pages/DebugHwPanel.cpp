@@ -33,8 +33,8 @@ void CDebugHwPanel::ShowValues() {
   SetChecked(*this, IDC_HW_RUN_TO_MAIN, options.runToMain);
   SetChecked(*this, IDC_HW_LOAD_DEBUG_INFO, options.loadDebugInfo);
   SetChecked(*this, IDC_HW_DOWNLOAD, options.download);
-  Item(IDC_HW_SCRIPT).SetText(options.script);
-  Item(IDC_HW_DRIVER_PATH).SetText(logic_.driverPath());
+  Item(IDC_HW_SCRIPT).SetText(script_.Show(options.script));
+  Item(IDC_HW_DRIVER_PATH).SetText(ShownText(logic_.driverPath()));
   filling_ = false;
 }
 
@@ -103,7 +103,7 @@ void CDebugHwPanel::SaveHwSim() {
   options.runToMain = Checked(*this, IDC_HW_RUN_TO_MAIN);
   options.loadDebugInfo = Checked(*this, IDC_HW_LOAD_DEBUG_INFO);
   options.download = Checked(*this, IDC_HW_DOWNLOAD);
-  options.script = Item(IDC_HW_SCRIPT).GetText();
+  options.script = script_.Read(Item(IDC_HW_SCRIPT).GetText());
   state_.Set(kHwSimAttr, HwSimText(options));
   state_.Modified();
 }

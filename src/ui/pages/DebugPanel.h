@@ -8,6 +8,7 @@
 #include "settings/Sections.h"
 #include "ui/window/Controls.h"
 #include "ui/window/Dialog.h"
+#include "ui/pages/ShownValue.h"
 
 // What both panels share: the section copy they write and the page they mark modified.
 struct DebugPageState {
@@ -40,6 +41,7 @@ class CDebugPanel : public CDialog {
   void EditScriptInHost(const std::string& script);
 
   const DebugPageState& state_;
+  ShownValue script_;  // the script field, read back whole when untouched
   bool filling_ = false;
 };
 

@@ -13,7 +13,7 @@ void CDebugSimPanel::ShowValues() {
   filling_ = true;
   SetChecked(*this, IDC_SIM_RUN_TO_MAIN, options_.runToMain);
   SetChecked(*this, IDC_SIM_LOAD_DEBUG_INFO, options_.loadDebugInfo);
-  Item(IDC_SIM_SCRIPT).SetText(options_.script);
+  Item(IDC_SIM_SCRIPT).SetText(script_.Show(options_.script));
   filling_ = false;
 }
 
@@ -26,7 +26,7 @@ void CDebugSimPanel::ShownOrHidden(bool visible) {
 void CDebugSimPanel::SaveSfSim() {
   options_.runToMain = Checked(*this, IDC_SIM_RUN_TO_MAIN);
   options_.loadDebugInfo = Checked(*this, IDC_SIM_LOAD_DEBUG_INFO);
-  options_.script = Item(IDC_SIM_SCRIPT).GetText();
+  options_.script = script_.Read(Item(IDC_SIM_SCRIPT).GetText());
   state_.Set(kSfSimAttr, SfSimText(options_));
   state_.Modified();
 }

@@ -53,6 +53,12 @@ bool CFileCfgPage::OnInit() {
   for (int i = 0; i < kFileTypeEntries; ++i) type.Add(FileTypeEntry(i));
   if (isGroup_) {
     for (int id : {IDC_FILECFG_PATH, IDC_FILECFG_TYPE, IDC_FILECFG_SIZE, IDC_FILECFG_MODIFIED}) Item(id).Enable(false);
+    // A group has no path, size or time: those fields and their labels are not shown at all.
+    for (int id : {IDC_FILECFG_PATH, IDC_FILECFG_SIZE, IDC_FILECFG_MODIFIED}) {
+      HWND field = Item(id).hwnd;
+      CWindow(field).Show(false);
+      CWindow(GetWindow(field, GW_HWNDPREV)).Show(false);  // the label precedes its field
+    }
   } else {
     ShowFile();
   }

@@ -2,6 +2,7 @@
 
 #include "cmdline/Arguments.h"
 #include "toolchain/Toolchain.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -80,12 +81,12 @@ std::string GeneralLogic::BrowseStart() const { return BelowToolkit(record_.Libr
 std::string GeneralLogic::Preview() const {
   std::string args;
   AddQuotedArg(args, "--endian");
-  AddQuotedArg(args, record_.EndianMode);
-  AddOptionPair(args, record_.Fpu, "--fpu");
+  AddQuotedArg(args, PreviewPart(record_.EndianMode));
+  AddOptionPair(args, PreviewPart(record_.Fpu), "--fpu");
   AddOptionPair(args, core_, "--cpu");
   if (!record_.Library.empty()) {
     AddQuotedArg(args, "--dlib_config");
-    AddQuotedArg(args, BelowToolkit(record_.Library));
+    AddQuotedArg(args, BelowToolkit(PreviewPart(record_.Library)));
   }
   return args;
 }

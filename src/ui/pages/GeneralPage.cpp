@@ -7,6 +7,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/resources/GeneralPageIds.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ void CGeneralPage::ShowLibrary() {
   bool wasFilling = filling_;
   filling_ = true;
   Item(IDC_GEN_DESCRIPTION).SetText(v.description);
-  Item(IDC_GEN_PATH).SetText(v.path);
+  Item(IDC_GEN_PATH).SetText(ShownText(v.path));
   Item(IDC_GEN_BROWSE).Enable(v.browseEnabled);
   filling_ = wasFilling;
 }
 
-void CGeneralPage::ShowPreview() { Item(IDC_GEN_PREVIEW).SetText(logic_.Preview()); }
+void CGeneralPage::ShowPreview() { Item(IDC_GEN_PREVIEW).SetText(ShownPreviewText(logic_.Preview())); }
 
 void CGeneralPage::Changed() {
   ShowPreview();

@@ -1,5 +1,7 @@
 #include "ui/pages/LinkerLogic.h"
 
+#include <cstring>
+
 #include "cmdline/LinkerArguments.h"
 #include "project/XmlElement.h"
 #include "settings/SectionFields.h"
@@ -7,6 +9,7 @@
 #include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
 #include "win32/AnsiChars.h"
+#include "ui/pages/ShownValue.h"
 
 const char* const kLinkDefaultEntry = "__iar_program_start";
 const char* const kLinkConfigFilter = "Configure Files(*.icf)|*.icf||";
@@ -46,6 +49,12 @@ std::string ImageFileText(const std::string& text) {
   return CollapsePathMacros(!resolved.empty() && FileExists(resolved) ? resolved : text);
 }
 
+// A stored path in the form the field shows: the macro form. A path longer than a field shows is
+// no path of a file and is shown as it stands, which costs nothing for its length.
+std::string ShownPathForm(const std::string& path) {
+  return path.size() > kShownValueLimit ? path : CollapsePathMacros(path);
+}
+
 }  // namespace
 
 const LinkerBoxInfo& LinkerBoxTable(int box) { return kBoxes[ValidBox(box) ? box : 0]; }
@@ -56,7 +65,7 @@ std::vector<std::string> LinkerLogic::EntryItems() {
 
 LinkerView LinkerLogic::Show() const {
   LinkerView v;
-  v.config = CollapsePathMacros(record_.Config);
+  v.config = ShownPathForm(record_.Config);
   v.entryEnabled = !record_.Entry.empty();
   v.entryItem = v.entryEnabled ? kLinkEntrySymbolItem : kLinkEntryByApplicationItem;
   v.entry = record_.Entry;
@@ -70,7 +79,7 @@ LinkerView LinkerLogic::Show() const {
     v.box[i] = (record_.*b.member).empty() == b.checkedWhenEmpty;
   }
   v.image = ParseImageInput(record_.Image);
-  v.image.file = CollapsePathMacros(v.image.file);
+  v.image.file = ShownPathForm(v.image.file);
   return v;
 }
 
@@ -119,13 +128,41 @@ std::string LinkerLogic::ImageBrowseStart(const std::string& fileText) {
 
 std::string LinkerLogic::Preview() const {
   CXmlElement section(kSecLinker);
-  SetTextAttributes(&section, record_, LinkerFields());
+  SetPreviewAttributes(&section, record_, LinkerFields(), kLinkPreviewShown);
   std::string args;
   BuildLinkerArguments(args, &section, std::string());
   return args;
 }
 
 void LinkerLogic::Default() { record_ = DefaultLinker(); }
+
+namespace {
+
+// The macros whose folder ends in "\" (the project directory, the toolkit root).
+const char* const kFolderMacros[] = {"$PROJ_DIR$", "$EW_DIR$"};
+
+// The length of the folder macro that path starts with, 0 for none.
+size_t FolderMacroLength(const std::string& path) {
+  for (const char* macro : kFolderMacros) {
+    size_t n = strlen(macro);
+    if (path.compare(0, n, macro) == 0) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string ShownMacroPath(const std::string& stored) {
+  size_t n = FolderMacroLength(stored);
+  if (n == 0 || n == stored.size() || stored[n] == '\\' || stored[n] == '/') return stored;
+  return stored.substr(0, n) + "\\" + stored.substr(n);
+}
+
+std::string TypedMacroPath(const std::string& shown) {
+  size_t n = FolderMacroLength(shown);
+  if (n == 0 || n == shown.size() || shown[n] != '\\') return shown;
+  return shown.substr(0, n) + shown.substr(n + 1);
+}
 
 std::string ShownPreview(const std::string& preview) {
   if (preview.size() <= kLinkPreviewShown) return preview;

@@ -86,8 +86,15 @@ class LinkerLogic {
 // The preview as the page's wrapped edit shows it. Wrapping takes time that grows faster than the
 // text, so a preview longer than kLinkPreviewShown bytes shows its start (never half a double-byte
 // character) followed by " ...".
-constexpr size_t kLinkPreviewShown = 8192;
+constexpr size_t kLinkPreviewShown = 2048;
 std::string ShownPreview(const std::string& preview);
+
+// A stored path as its field shows it, and a field's text back in the stored form. "$PROJ_DIR$"
+// and "$EW_DIR$" stand for folders that end in "\", so the stored form has no separator after them
+// ("$PROJ_DIR$config\x.icf"); the field shows one ("$PROJ_DIR$\config\x.icf"), which reading the
+// field takes away again. Other texts pass unchanged.
+std::string ShownMacroPath(const std::string& stored);
+std::string TypedMacroPath(const std::string& shown);
 
 // The caret for a text rewritten under the user's hands: as far from the end as it was, so that
 // typing at the end goes on at the end. Clamped to the new text.

@@ -10,6 +10,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/resources/LinkerPageIds.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool CLinkerPage::OnInit() {
   CComboBox entry(Item(IDC_LINK_ENTRY_KIND).hwnd);
   entry.Clear();
   for (const std::string& text : LinkerLogic::EntryItems()) entry.Add(text);
-  // Attribute texts of any length show whole; the edits' typing limit is their maximum.
+  // Texts of any length can be typed (the edits' typing limit is their maximum); long stored ones show cut.
   for (const TextEdit& e : kTextEdits) CEdit(Item(e.control).hwnd).SetLimit(0);
   for (int id : kImageIds) CEdit(Item(id).hwnd).SetLimit(0);
   CEdit(Item(IDC_LINK_CONFIG).hwnd).SetLimit(0);
@@ -76,20 +77,20 @@ void CLinkerPage::ShowRecord() {
   bool wasFilling = filling_;
   filling_ = true;
   LinkerView v = logic_.Show();
-  Item(IDC_LINK_CONFIG).SetText(v.config);
+  Item(IDC_LINK_CONFIG).SetText(ShownText(ShownMacroPath(v.config)));
   CComboBox(Item(IDC_LINK_ENTRY_KIND).hwnd).SetCurSel(v.entryItem);
   Item(IDC_LINK_ENTRY).Enable(v.entryEnabled);
-  Item(IDC_LINK_ENTRY).SetText(v.entry);
-  Item(IDC_LINK_KEEP).SetText(v.keep);
-  Item(IDC_LINK_CONFIG_DEFINE).SetText(v.configDefine);
-  Item(IDC_LINK_DEFINE).SetText(v.define);
-  Item(IDC_LINK_EXTRA_LIB).SetText(v.extraLibrary);
-  Item(IDC_LINK_USERCMD).SetText(v.useCmd);
+  Item(IDC_LINK_ENTRY).SetText(ShownText(v.entry));
+  Item(IDC_LINK_KEEP).SetText(ShownText(v.keep));
+  Item(IDC_LINK_CONFIG_DEFINE).SetText(ShownText(v.configDefine));
+  Item(IDC_LINK_DEFINE).SetText(ShownText(v.define));
+  Item(IDC_LINK_EXTRA_LIB).SetText(ShownText(v.extraLibrary));
+  Item(IDC_LINK_USERCMD).SetText(ShownText(v.useCmd));
   for (int i = 0; i < kLinkBoxCount; ++i) CButton(Item(kBoxIds[i]).hwnd).SetCheck(v.box[i] ? 1 : 0);
-  Item(IDC_LINK_IMAGE_FILE).SetText(v.image.file);
-  Item(IDC_LINK_IMAGE_SYMBOL).SetText(v.image.symbol);
-  Item(IDC_LINK_IMAGE_SECTION).SetText(v.image.section);
-  Item(IDC_LINK_IMAGE_ALIGN).SetText(v.image.alignment);
+  Item(IDC_LINK_IMAGE_FILE).SetText(image_[0].Show(ShownMacroPath(v.image.file)));
+  Item(IDC_LINK_IMAGE_SYMBOL).SetText(image_[1].Show(v.image.symbol));
+  Item(IDC_LINK_IMAGE_SECTION).SetText(image_[2].Show(v.image.section));
+  Item(IDC_LINK_IMAGE_ALIGN).SetText(image_[3].Show(v.image.alignment));
   Item(IDC_LINK_PREVIEW).SetText(ShownPreview(logic_.Preview()));
   filling_ = wasFilling;
 }
@@ -120,7 +121,7 @@ bool CLinkerPage::OnCommand(int code, int id, HWND control) {
   if (filling_) return false;
   if (code == EN_CHANGE) {
     if (const TextEdit* e = Find(kTextEdits, id)) {
-      logic_.SetText(e->field, CWindow(control).GetText());
+      logic_.SetText(e->field, TypedText(CWindow(control).GetText()));
       Changed();
       return true;
     }
@@ -164,37 +165,39 @@ void CLinkerPage::EntryKindChosen() {
 
 void CLinkerPage::ConfigTyped() {
   std::string typed = Item(IDC_LINK_CONFIG).GetText();
-  std::string stored = logic_.ConfigEdited(typed);
-  if (stored != typed) Rewrite(IDC_LINK_CONFIG, stored);
+  std::string shown = ShownText(ShownMacroPath(logic_.ConfigEdited(TypedMacroPath(TypedText(typed)))));
+  if (shown != typed) Rewrite(IDC_LINK_CONFIG, shown);
   Changed();
 }
 
 void CLinkerPage::BrowseConfig() {
   std::string chosen;
   if (!ChooseFileFrom(hwnd(), kLinkConfigFilter, logic_.ConfigBrowseStart(), &chosen)) return;
-  Fill(IDC_LINK_CONFIG, logic_.ConfigEdited(chosen));
+  Fill(IDC_LINK_CONFIG, ShownMacroPath(logic_.ConfigEdited(chosen)));
   Changed();
 }
 
 void CLinkerPage::EditConfig() {
-  std::string path = LinkerLogic::ConfigFileToEdit(Item(IDC_LINK_CONFIG).GetText());
+  std::string path = LinkerLogic::ConfigFileToEdit(TypedMacroPath(Item(IDC_LINK_CONFIG).GetText()));
   if (path.empty()) ShowMessage(kLinkNoConfigFile, MB_OK);
   else OpenInHostEditor(path);
 }
 
 void CLinkerPage::ImageEdited() {
   ImageInput fields;
-  fields.file = Item(IDC_LINK_IMAGE_FILE).GetText();
-  fields.symbol = Item(IDC_LINK_IMAGE_SYMBOL).GetText();
-  fields.section = Item(IDC_LINK_IMAGE_SECTION).GetText();
-  fields.alignment = Item(IDC_LINK_IMAGE_ALIGN).GetText();
-  std::string file = logic_.ImageEdited(fields);
-  if (file != fields.file) Rewrite(IDC_LINK_IMAGE_FILE, file);
+  // The four fields make one attribute: a field the user did not touch gives its whole value.
+  std::string typed = Item(IDC_LINK_IMAGE_FILE).GetText();
+  fields.file = TypedMacroPath(image_[0].Read(typed));
+  fields.symbol = image_[1].Read(Item(IDC_LINK_IMAGE_SYMBOL).GetText());
+  fields.section = image_[2].Read(Item(IDC_LINK_IMAGE_SECTION).GetText());
+  fields.alignment = image_[3].Read(Item(IDC_LINK_IMAGE_ALIGN).GetText());
+  std::string file = image_[0].Show(ShownMacroPath(logic_.ImageEdited(fields)));
+  if (file != typed) Rewrite(IDC_LINK_IMAGE_FILE, file);
   Changed();
 }
 
 void CLinkerPage::BrowseImage() {
-  std::string start = LinkerLogic::ImageBrowseStart(Item(IDC_LINK_IMAGE_FILE).GetText());
+  std::string start = LinkerLogic::ImageBrowseStart(TypedMacroPath(Item(IDC_LINK_IMAGE_FILE).GetText()));
   std::string chosen;
   if (!ChooseFileFrom(hwnd(), kBrowseFileFilter, start, &chosen)) return;
   // The field takes the chosen file; its change rebuilds Image in the stored form.

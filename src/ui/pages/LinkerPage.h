@@ -6,6 +6,7 @@
 #include "ui/pages/LinkerLogic.h"
 #include "ui/pages/SheetApply.h"
 #include "ui/window/PropertyPage.h"
+#include "ui/pages/ShownValue.h"
 
 class CLinkerPage : public CPropertyPage {
  public:
@@ -35,6 +36,8 @@ class CLinkerPage : public CPropertyPage {
 
   ISheetApply& sheet_;
   LinkerLogic logic_;
+  // The raw image's file, symbol, section and alignment fields, read back whole when untouched.
+  ShownValue image_[4];
   // The page is writing its controls: their notifications are not changes.
   bool filling_ = false;
 };

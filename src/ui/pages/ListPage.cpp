@@ -5,6 +5,7 @@
 #include "ui/pages/DirectoryChoice.h"
 #include "ui/pages/OutputLogic.h"
 #include "ui/pages/PageTables.h"
+#include "ui/pages/ShownValue.h"
 #include "ui/resources/ListPageIds.h"
 #include "ui/window/Controls.h"
 
@@ -39,8 +40,8 @@ bool CListPage::OnInit() {
 
 void CListPage::ShowCaptions() {
   const std::string& directory = logic_.View().directory;
-  Item(IDC_LIST_DIR).SetText(directory);
-  for (int i = 0; i < 3; ++i) Item(kListTemplated[i]).SetText(FillCaption(templates_[i], directory));
+  Item(IDC_LIST_DIR).SetText(ShownText(directory));
+  for (int i = 0; i < 3; ++i) Item(kListTemplated[i]).SetText(FillCaption(templates_[i], ShownCaptionPart(directory)));
 }
 
 void CListPage::Show() {

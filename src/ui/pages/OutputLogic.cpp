@@ -2,6 +2,7 @@
 
 #include "ui/pages/UserLogic.h"
 #include "win32/AnsiChars.h"
+#include "ui/pages/ShownValue.h"
 
 const char* const kOutTypeNames[kOutTypeCount] = {"motorola", "intel-standard", "binary"};
 const char* const kOutTypeExtensions[kOutTypeCount] = {".srec", ".hex", ".bin"};
@@ -121,8 +122,10 @@ void OutputLogic::SetMode(bool executable) {
 
 void OutputLogic::Follow() {
   view_.extraFile = view_.name + kOutTypeExtensions[ValidType(view_.type) ? view_.type : 0];
-  view_.exeCaption = FillCaption(exeTemplate_, view_.name);
-  view_.libCaption = FillCaption(libTemplate_, view_.name);
+  // A caption shows a name's start only, and costs no more than that.
+  const std::string shownName = ShownCaptionPart(view_.name);
+  view_.exeCaption = FillCaption(exeTemplate_, shownName);
+  view_.libCaption = FillCaption(libTemplate_, shownName);
 }
 
 void OutputLogic::Renew() {

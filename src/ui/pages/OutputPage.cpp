@@ -6,6 +6,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/resources/OutputPageIds.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool COutputPage::OnInit() {
   CComboBox type(Item(IDC_OUT_TYPE).hwnd);
   type.Clear();
   for (const char* name : kOutTypeNames) type.Add(name);
-  // Long stored names are shown whole.
+  // Names of any length can be typed; long stored ones show cut.
   CEdit(Item(IDC_OUT_NAME).hwnd).SetLimit(0);
   CEdit(Item(IDC_OUT_DIR).hwnd).SetLimit(0);
   logic_.Open();
@@ -39,8 +40,8 @@ bool COutputPage::OnInit() {
 void COutputPage::Show() {
   filling_ = true;
   const OutputView& v = logic_.View();
-  Item(IDC_OUT_DIR).SetText(v.directory);
-  Item(IDC_OUT_NAME).SetText(v.name);
+  Item(IDC_OUT_DIR).SetText(ShownText(v.directory));
+  Item(IDC_OUT_NAME).SetText(ShownText(v.name));
   CButton(Item(IDC_OUT_EXE).hwnd).SetCheck(v.executable ? 1 : 0);
   CButton(Item(IDC_OUT_LIB).hwnd).SetCheck(v.executable ? 0 : 1);
   CButton(Item(IDC_OUT_DEBUG).hwnd).SetCheck(v.debugInfo ? 1 : 0);
@@ -62,7 +63,7 @@ void COutputPage::ShowFollowing() {
   bool filling = filling_;
   filling_ = true;
   const OutputView& v = logic_.View();
-  Item(IDC_OUT_FILE).SetText(v.extraFile);
+  Item(IDC_OUT_FILE).SetText(ShownText(v.extraFile));
   Item(IDC_OUT_EXE).SetText(v.exeCaption);
   Item(IDC_OUT_LIB).SetText(v.libCaption);
   filling_ = filling;
@@ -73,7 +74,7 @@ bool COutputPage::OnCommand(int code, int id, HWND control) {
   switch (id) {
     case IDC_OUT_NAME:
       if (code != EN_CHANGE) return false;
-      logic_.NameEdited(CWindow(control).GetText());
+      logic_.NameEdited(TypedText(CWindow(control).GetText()));
       ShowFollowing();
       break;
     case IDC_OUT_DIR_BROWSE:
@@ -113,7 +114,7 @@ void COutputPage::Browse() {
   if (!ChooseDirectory(hwnd(), logic_.View().directory, &chosen)) return;
   logic_.DirectoryChosen(chosen);
   filling_ = true;
-  Item(IDC_OUT_DIR).SetText(chosen);
+  Item(IDC_OUT_DIR).SetText(ShownText(chosen));
   filling_ = false;
   SetModified(true);
 }

@@ -6,6 +6,7 @@
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/resources/UserPageIds.h"
 #include "ui/window/Controls.h"
+#include "ui/pages/ShownValue.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ CUserPage::CUserPage(const std::string& caption, CXmlElement* copy)
 
 bool CUserPage::OnInit() {
   SetEnglishCaptions(*this);
-  // Stored commands of any length are shown and stored back whole.
+  // Commands of any length can be typed; a long stored one shows cut and is stored back whole.
   for (int slot = 0; slot < kUserSlotCount; ++slot) CEdit(Item(TextId(slot)).hwnd).SetLimit(0);
   Show(logic_.Load());
   logic_.MarkOpened();
@@ -55,7 +56,7 @@ UserSlots CUserPage::ControlValues() const {
   UserSlots slots;
   for (int slot = 0; slot < kUserSlotCount; ++slot) {
     slots.flag[slot] = CButton(Item(CheckId(slot)).hwnd).GetCheck() == 1 ? 1 : 0;
-    slots.text[slot] = Item(TextId(slot)).GetText();
+    slots.text[slot] = shown_[slot].Read(Item(TextId(slot)).GetText());
   }
   return slots;
 }
@@ -64,7 +65,7 @@ void CUserPage::Show(const UserSlots& slots) {
   filling_ = true;
   for (int slot = 0; slot < kUserSlotCount; ++slot) {
     CButton(Item(CheckId(slot)).hwnd).SetCheck(slots.flag[slot] != 0 ? 1 : 0);
-    Item(TextId(slot)).SetText(slots.text[slot]);
+    Item(TextId(slot)).SetText(shown_[slot].Show(slots.text[slot]));
   }
   filling_ = false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "ui/pages/UserLogic.h"
 #include "ui/window/PropertyPage.h"
+#include "ui/pages/ShownValue.h"
 
 class CUserPage : public CPropertyPage {
  public:
@@ -22,5 +23,6 @@ class CUserPage : public CPropertyPage {
   void Browse(int slot);
 
   UserLogic logic_;
+  ShownValue shown_[kUserSlotCount];  // the command fields, read back whole when untouched
   bool filling_ = false;
 };
