@@ -1,4 +1,5 @@
 // build, rebuild, compile, clean.
+#include "BuildState.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
@@ -12,15 +13,19 @@ int Build(const Arguments& args, int rebuild) {
   if (code != kExitDone) return code;
   HostSession& s = Session();
   int done = 0;
+  CBuildState state(s, true);
   {
     StopGuard guard;
+    s.buildState = &state;
     done = s.plugin->BuildProject(rebuild);
+    s.buildState = nullptr;
   }
+  state.EntryPointReturned(StopGuard::Stopped());
   RefreshHeaderChildren();
   if (!s.buildStarted) code = Refuse(kExitRefused, "the plug-in refused to build (see its message above)");
   else if (StopGuard::Stopped()) code = Refuse(kExitFailed, "the build was stopped");
   else if (!done) code = Refuse(kExitFailed, "the build failed");
-  return FinishProjectRun(code);
+  return FinishProjectRun(code, &state);
 }
 
 }  // namespace
@@ -34,15 +39,19 @@ int RunCompile(const Arguments& args) {
   if (code != kExitDone) return code;
   HostSession& s = Session();
   int attempted = 0;
+  CBuildState state(s, false);
   {
     StopGuard guard;
+    s.buildState = &state;
     attempted = s.plugin->CompileFile(file);
+    s.buildState = nullptr;
   }
+  state.EntryPointReturned(StopGuard::Stopped());
   RefreshHeaderChildren();
   if (!attempted) code = Refuse(kExitRefused, "the plug-in refused to compile " + args.positional[0] + " (see its message above)");
   else if (StopGuard::Stopped()) code = Refuse(kExitFailed, "the compile was stopped");
   else if (s.lastResultErrors != 0) code = Refuse(kExitFailed, "the compile failed");
-  return FinishProjectRun(code);
+  return FinishProjectRun(code, &state);
 }
 
 int RunClean(const Arguments& args) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "BuildState.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "HostSession.h"
@@ -86,6 +87,7 @@ int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int s
     if (exitCode) *exitCode = 0;
     return 1;
   }
+  if (s.buildState) s.buildState->BeforeFirstTool();
   return RunTool(commandLine, folder, buffer, size, exitCode);
 }
 

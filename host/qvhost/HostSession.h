@@ -10,6 +10,8 @@
 #include "ProjectLock.h"
 #include "project/HostInterface.h"
 
+class CBuildState;
+
 // Exit codes of every command.
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitRefused = 2 };
 
@@ -73,6 +75,7 @@ class HostSession {
   std::string capturedOutput;
   bool recordToolsOnly = false;  // HostRunTool records and runs nothing
   std::vector<RecordedTool> recordedTools;
+  CBuildState* buildState = nullptr;  // told before a build's or compile's first tool run
 
  private:
   void FillContext();
