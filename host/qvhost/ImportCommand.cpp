@@ -5,6 +5,7 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "SharedObjects.h"
 #include "win32/AnsiChars.h"
 
 #include <windows.h>
@@ -116,6 +117,7 @@ int RunImport(const Arguments& args) {
   s.document.host.activeConfiguration = active;
   s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
   folders.Note(s.Root());
+  WarnOfSharedObjects(s.Root());
   size_t files = AllFiles(s.Root()).size();
   code = FinishProjectRun(kExitDone);
   if (code == kExitDone) folders.Keep();

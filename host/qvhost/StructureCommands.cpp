@@ -6,6 +6,7 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "SharedObjects.h"
 #include "win32/AnsiChars.h"
 
 namespace {
@@ -130,6 +131,7 @@ int RunFileAdd(const Arguments& args) {
   parent->AppendChild(file);
   s.changed = true;
   s.plugin->ElementAdded(file);
+  WarnOfSharedObjects(s.Root(), file);
   std::string full = SourcePath(s.ProjectDirectory(), file);
   return Done("added " + path + (FileExists(full) ? "" : " (no such file yet: " + full + ")"));
 }

@@ -8,6 +8,7 @@
 #include "build/ConfigurationGuard.h"
 #include "build/HostToolOutput.h"
 #include "build/LinkProject.h"
+#include "build/ObjectClashes.h"
 #include "build/StopFlag.h"
 #include "build/UserCommands.h"
 #include "cmdline/CompilerArguments.h"
@@ -102,6 +103,18 @@ int Stopped() {
   return 0;
 }
 
+// The sources of the build that share an object with an earlier one, each reported (ObjectClashes.h).
+int ReportBuildObjectClashes(const ElementList& files, const std::string& objectDirectory, CExclusions& exclusions) {
+  std::vector<SourceObject> sources;
+  for (CXmlElement* file : files) {
+    int type = 0;
+    file->AttributeInt("FileType", &type);
+    if (!IsSourceKind(type) || exclusions.Excluded(file)) continue;
+    sources.emplace_back(file, FullPath(ObjectPath(file, objectDirectory)));
+  }
+  return ReportObjectClashes(sources);
+}
+
 }  // namespace
 
 int BuildProject(int rebuild) {
@@ -136,9 +149,14 @@ int BuildProject(int rebuild) {
   configuration->AttributeInt(kFlagCModify, &configC);
   configuration->AttributeInt(kFlagAsModify, &configAs);
 
+  CExclusions exclusions(model);
+  if (int clashes = ReportBuildObjectClashes(model.compilableFiles, objectDirectory, exclusions)) {
+    WriteOutput(FormatText(kLineFailed, clashes, 0), 0);
+    return 0;
+  }
+
   ElementList flagged;
   std::vector<std::string> objects;
-  CExclusions exclusions(model);
   CHeaderTimes times;
   for (CXmlElement* file : model.compilableFiles) {
     if (StopRequested) return Stopped();

@@ -165,6 +165,43 @@ TEST_F(BuildProjectTest, ExcludedGroupIsNeitherCompiledNorLinked) {
       << link->commandLine;
 }
 
+// Excludes element (a File or a Filter) from the configuration Debug.
+void ExcludeFromDebug(CXmlElement* element) {
+  CXmlElement* exclusion = new CXmlElement(element->HasTag("File") ? "FileConfig" : "FilterConfig");
+  exclusion->SetAttribute("Name", "Debug");
+  exclusion->SetAttribute("incBuild", "0");
+  element->AppendChild(exclusion);
+}
+
+// Sources named alike in two groups (or util.c and Util.s) get one object: the build fails before
+// it compiles, one error line per clash naming both sources. Excluded sources take no part.
+TEST_F(BuildProjectTest, SourcesSharingAnObjectFailTheBuildBeforeItCompiles) {
+  CXmlElement* app = AddGroup("app");
+  CXmlElement* drivers = AddGroup("drivers");
+  AddSource("app\\util.c", "int a;\n", app);
+  AddSource("main.c", "int m;\n");
+  AddSource("drivers\\util.c", "int d;\n", drivers);
+  CXmlElement* start = AddSource("Util.s", "  NOP\n");
+  for (int rebuild : {0, 1}) {
+    ClearLog();
+    EXPECT_EQ(0, Build(rebuild));
+    EXPECT_TRUE(RunTools().empty());
+    EXPECT_EQ("---------- Build Project: , Target: Debug ----------\r\n"
+              "drivers\\util.c: ERROR[Object]: its object " + Path("Debug\\util.o") +
+                  " is also the object of app\\util.c; rename one of the two sources"
+                  "Util.s: ERROR[Object]: its object " + Path("Debug\\Util.o") +
+                  " is also the object of app\\util.c; rename one of the two sources"
+                  "Failed: 2 Error(s),0 Warning(s).\r\n",
+              host.output);
+    EXPECT_TRUE(host.CallsNamed("HostUpdateElement").empty());
+  }
+  ExcludeFromDebug(drivers);
+  ExcludeFromDebug(start);
+  ClearLog();
+  EXPECT_EQ(1, Build());
+  EXPECT_EQ((Names{"util.c", "main.c"}), Compiled());
+}
+
 TEST_F(BuildProjectTest, OneCompileErrorFailsWithoutLinking) {
   AddSource("a.c", "int a;\n// sim: warning Pe177 variable \"x\" was declared but never referenced\n");
   AddSource("b.c", "// sim: error Pe20 identifier \"q\" is undefined\n");
