@@ -41,5 +41,6 @@ bool NeedsRebuild(const SourcePaths& paths, CHeaderTimes* times = nullptr);
 CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name);
 
 // The host's build request: 1 when the build ended with "Done", 0 otherwise. A configuration whose
-// name is not a valid configuration name is refused after the start line (ConfigurationGuard.h).
+// name is not a valid configuration name is refused after the start line (ConfigurationGuard.h); a
+// build whose sources share an object fails before it compiles (ObjectClashes.h).
 int BuildProject(int rebuild);
