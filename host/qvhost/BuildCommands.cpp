@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "BuildPlan.h"
+#include "BuildState.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
@@ -42,8 +43,10 @@ int Build(const Arguments& args, int rebuild) {
   HostSession& s = Session();
   s.showToolCommands = args.Has("verbose");
   bool progress = OutputIsTerminal();
-  // The plan is made last before the build, so that it sees the project as the build will. A
-  // Ctrl+C meanwhile interrupts the command, as one before the build does.
+  // The build state's flags come first and the plan last before the build, so that the plan sees
+  // the project as the build will. A Ctrl+C meanwhile interrupts the command, as one before the
+  // build does.
+  CBuildState state(s, true);
   std::vector<PlannedTool> plan;
   bool planned = (jobs > 1 || progress) && PlanBuild(rebuild, &plan);
   int done = 0;
@@ -54,14 +57,17 @@ int Build(const Arguments& args, int rebuild) {
         for (const PlannedTool& t : plan) s.progressTotal += t.kind == PlannedTool::kCompile;
       StartPreRuns(plan, jobs);
     }
+    s.buildState = &state;
     done = s.plugin->BuildProject(rebuild);
+    s.buildState = nullptr;
     EndPreRuns();
   }
+  state.EntryPointReturned(StopGuard::Stopped());
   RefreshHeaderChildren();
   if (!s.buildStarted) code = Refuse(kExitRefused, "the plug-in refused to build (see its message above)");
   else if (StopGuard::Stopped()) code = Refuse(kExitFailed, "the build was stopped");
   else if (!done) code = Refuse(kExitFailed, "the build failed");
-  return FinishProjectRun(code);
+  return FinishProjectRun(code, &state);
 }
 
 }  // namespace
@@ -76,15 +82,19 @@ int RunCompile(const Arguments& args) {
   HostSession& s = Session();
   s.showToolCommands = args.Has("verbose");
   int attempted = 0;
+  CBuildState state(s, false);
   {
     StopGuard guard;
+    s.buildState = &state;
     attempted = s.plugin->CompileFile(file);
+    s.buildState = nullptr;
   }
+  state.EntryPointReturned(StopGuard::Stopped());
   RefreshHeaderChildren();
   if (!attempted) code = Refuse(kExitRefused, "the plug-in refused to compile " + args.positional[0] + " (see its message above)");
   else if (StopGuard::Stopped()) code = Refuse(kExitFailed, "the compile was stopped");
   else if (s.lastResultErrors != 0) code = Refuse(kExitFailed, "the compile failed");
-  return FinishProjectRun(code);
+  return FinishProjectRun(code, &state);
 }
 
 int RunClean(const Arguments& args) {

@@ -71,9 +71,11 @@ LRESULT CALLBACK RefuseTopLevelDialogs(int code, WPARAM w, LPARAM l) {
 BOOL WINAPI OnCtrlC(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
   if (!g_guarded || g_stopped) Interrupt();
-  InterlockedExchange(&g_stopped, 1);
+  // The plug-in learns of the stop before any tool ends or is refused (the tools ignore the
+  // console's Ctrl+C), so its parsers take the cut or empty output of that tool for what it is.
   PluginInterface* plugin = Session().plugin;
   if (plugin) plugin->StopBuild();
+  InterlockedExchange(&g_stopped, 1);
   // No tool starts after this (RunTool); one that was starting just now is ended as soon as it runs.
   for (int i = 0; g_guarded && i < 3000; ++i) {
     StopRunningTool();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "BuildState.h"
 #include "Console.h"
 #include "ConsoleGuards.h"
 #include "HostSession.h"
@@ -89,6 +90,8 @@ int RunOrRecord(const char* commandLine, const char* folder, char* buffer, int s
     if (exitCode) *exitCode = 0;
     return 1;
   }
+  // The build state is written before any object changes, also one handed over from a pre-run.
+  if (s.buildState) s.buildState->BeforeFirstTool();
   if (s.showToolCommands && commandLine) PrintPluginOutput(commandLine, 1);
   int ran = 0;
   if (TakePreRun(commandLine, folder, buffer, size, exitCode, &ran)) return ran;

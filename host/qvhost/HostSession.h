@@ -10,6 +10,8 @@
 #include "ProjectLock.h"
 #include "project/HostInterface.h"
 
+class CBuildState;
+
 // Exit codes of every command.
 enum ExitCode { kExitDone = 0, kExitFailed = 1, kExitRefused = 2 };
 
@@ -78,6 +80,7 @@ class HostSession {
   bool showToolCommands = false; // print each tool's command line before it runs (build -v)
   int progressTotal = 0;         // the compiles the build is expected to run; 0: no [i/n] prefix
   int progressShown = 0;         // the compile lines prefixed so far
+  CBuildState* buildState = nullptr;  // told before a build's or compile's first tool run
 
  private:
   void FillContext();

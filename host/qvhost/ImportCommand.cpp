@@ -7,6 +7,7 @@
 #include "ImportWarnings.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "SharedObjects.h"
 #include "win32/AnsiChars.h"
 
 #include <windows.h>
@@ -126,6 +127,7 @@ int RunImport(const Arguments& args) {
     s.plugin->SetActiveConfiguration(s.Root(), active.c_str());
   }
   folders.Note(s.Root());
+  WarnOfSharedObjects(s.Root());
   if (dryRun) {
     PrintImportSummary(ewp, s.Root());
     PrintLine("dry run: no project was written");

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "BuildState.h"
 #include "Console.h"
 #include "FileIO.h"
 #include "ProjectTree.h"
@@ -63,12 +64,14 @@ int OpenProjectFileRun(const Arguments& args, CXmlElement** file, ProjectAccess 
   return kExitDone;
 }
 
-int FinishProjectRun(int code) {
+int FinishProjectRun(int code, CBuildState* afterSave) {
   std::string error;
   HostSession& s = Session();
   if (!s.SaveIfChanged(&error)) {
     PrintReason(error);
     code = kExitFailed;
+  } else if (afterSave) {
+    afterSave->CommitAfterSave();
   }
   s.Close();
   return code;

@@ -6,6 +6,8 @@
 #include "CommandLine.h"
 #include "HostSession.h"
 
+class CBuildState;
+
 // The project file named by --project, or the one .qvproj file of the current folder.
 bool LocateProjectFile(const Arguments& args, std::string* path, std::string* error);
 
@@ -16,7 +18,8 @@ int OpenProjectRun(const Arguments& args, ProjectAccess access = ProjectAccess::
 // When either fails: the reason printed, the session closed, the exit code returned; kExitDone otherwise.
 int OpenProjectFileRun(const Arguments& args, CXmlElement** file, ProjectAccess access = ProjectAccess::kChange);
 // Saves the project if it changed and closes the session; a failed save turns code into kExitFailed.
-int FinishProjectRun(int code);
+// afterSave (may be null) runs once the project file holds the tree, before the session closes.
+int FinishProjectRun(int code, CBuildState* afterSave = nullptr);
 // Prints line, then FinishProjectRun(kExitDone).
 int Done(const std::string& line);
 // Closes the session without saving.

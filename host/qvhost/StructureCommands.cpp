@@ -6,6 +6,7 @@
 #include "FileIO.h"
 #include "ProjectRun.h"
 #include "ProjectTree.h"
+#include "SharedObjects.h"
 #include "win32/AnsiChars.h"
 
 namespace {
@@ -130,6 +131,7 @@ int RunFileAdd(const Arguments& args) {
   parent->AppendChild(file);
   s.changed = true;
   s.plugin->ElementAdded(file);
+  WarnOfSharedObjects(s.Root(), file);
   std::string full = SourcePath(s.ProjectDirectory(), file);
   std::string notes = FileExists(full) ? "" : " (no such file yet: " + full + ")";
   // A file outside the project folder is kept by its absolute path: the project does not carry it along.

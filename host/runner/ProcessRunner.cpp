@@ -134,9 +134,10 @@ int CProcessRunner::RunWith(const char* commandLine, const char* folder, const S
   PROCESS_INFORMATION info = {};
   std::vector<char> line(commandLine, commandLine + strlen(commandLine) + 1);  // CreateProcess may write into it
   const char* dir = folder && *folder ? folder : nullptr;
-  // Suspended: it runs only once it is known to be in the job.
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT,
-                      nullptr, dir, &startup.StartupInfo, &info)) {
+  // Suspended: it runs only once it is known to be in the job. In a group of its own, a Ctrl+C at
+  // the console does not end it behind the host's back.
+  const DWORD flags = CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP | EXTENDED_STARTUPINFO_PRESENT;
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, dir, &startup.StartupInfo, &info)) {
     Fail("CreateProcess", GetLastError());
     return 0;
   }

@@ -4,7 +4,9 @@
 // other. It is in a kill-on-close job before it runs (created in it where the system can, else put
 // in it while still suspended) whose only handle the host holds, so nothing a run starts outlives
 // the run or a host that dies, however it dies; a child that cannot be put in the job is ended
-// unrun and the run fails (AssignProcessToJobObject).
+// unrun and the run fails (AssignProcessToJobObject). The child is in a process group of its own,
+// which leaves it deaf to the console's Ctrl+C: the host decides when a tool ends (Stop), after it
+// has told the plug-in that the build stops.
 #pragma once
 #include <functional>
 #include <mutex>

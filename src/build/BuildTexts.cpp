@@ -21,6 +21,7 @@ const char* const kLineStopped = "Stop by user .";
 const char* const kLineBadConfiguration =
     "Configuration name \"%s\" is not a folder name: nothing is built or cleaned";
 const char* const kLinePathTooLong = "%s: ERROR[Path]: the full path of the source or of its object is longer than 259 characters";
+const char* const kLineObjectClash = "%s: ERROR[Object]: its object %s is also the object of %s; rename one of the two sources";
 
 const char* const kMsgNotSource = "不能编译该文件，请确保该文件为源代码文件";
 const char* const kMsgNothingToBuild = "工程中没有可编译的文件或者不存在可用的配置";

@@ -22,6 +22,7 @@ extern const char* const kLineFailed;            // "Failed: %d Error(s),%d Warn
 extern const char* const kLineStopped;           // "Stop by user .", 1
 extern const char* const kLineBadConfiguration;  // "Configuration name \"%s\" is not a folder name: ...", 1
 extern const char* const kLinePathTooLong;       // "%s: ERROR[Path]: ...", 1: a source's paths do not fit
+extern const char* const kLineObjectClash;       // "%s: ERROR[Object]: ...", 1: two sources, one object
 
 // Message boxes (Chinese only).
 extern const char* const kMsgNotSource;          // "不能编译该文件，请确保该文件为源代码文件"

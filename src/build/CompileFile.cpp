@@ -5,7 +5,6 @@
 #include "build/BuildOutput.h"
 #include "build/BuildTexts.h"
 #include "build/ConfigurationGuard.h"
-#include "build/HeaderRecords.h"
 #include "build/HostToolOutput.h"
 #include "build/StopFlag.h"
 #include "build/UserCommands.h"
@@ -110,9 +109,7 @@ int CompileFile(CXmlElement* file) {
     ParseAssemblerBuffer(buffer.data(), buffer.size(), warnings, errors, relative);
   } else {
     CompileOneFile(kSecCParam, file, objectDirectory, buffer.data(), buffer.size());
-    bool recorded = false;
-    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, paths.source, &recorded);
-    CommitHeaderStamp(file, HeaderStampAfterCompile(paths.object, recorded));
+    errors = ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, paths.source);
   }
   WriteOutput(FormatText(kLineResult, errors, warnings), 1);
   if (StopRequested) WriteOutput(kLineStopped, 1);

@@ -29,15 +29,11 @@ std::string CHostToolOutputEnv::AbsoluteSourcePath(const std::string& path) {
 
 void CHostToolOutputEnv::ReplaceHeaders(const std::string& source, HeaderSet headers) {
   Dependencies().Replace(DependencyKey(source.c_str()), std::move(headers));
-  replaced = true;
 }
 
-int ParseToolBuffer(const char* buffer, size_t size, int mode, int& warnings, const std::string& source,
-                    bool* recorded) {
+int ParseToolBuffer(const char* buffer, size_t size, int mode, int& warnings, const std::string& source) {
   CHostToolOutputEnv env;
-  int errors = ParseToolOutput(BufferText(buffer, size), mode, warnings, source, env);
-  if (recorded) *recorded = env.replaced;
-  return errors;
+  return ParseToolOutput(BufferText(buffer, size), mode, warnings, source, env);
 }
 
 void ParseAssemblerBuffer(const char* buffer, size_t size, int& warnings, int& errors,

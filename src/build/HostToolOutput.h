@@ -20,13 +20,9 @@ class CHostToolOutputEnv : public ToolOutputEnv {
   std::string ProjectRelativePath(const std::string& path) override;
   std::string AbsoluteSourcePath(const std::string& path) override;
   void ReplaceHeaders(const std::string& source, HeaderSet headers) override;
-
-  bool replaced = false;  // ReplaceHeaders was called
 };
 
-// ParseToolOutput and ParseAssemblerOutput over a tool buffer of the given size. recorded (may be
-// null) tells whether the parse replaced the source's recorded headers.
-int ParseToolBuffer(const char* buffer, size_t size, int mode, int& warnings, const std::string& source,
-                    bool* recorded = nullptr);
+// ParseToolOutput and ParseAssemblerOutput over a tool buffer of the given size.
+int ParseToolBuffer(const char* buffer, size_t size, int mode, int& warnings, const std::string& source);
 void ParseAssemblerBuffer(const char* buffer, size_t size, int& warnings, int& errors,
                           const std::string& source);

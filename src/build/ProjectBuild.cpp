@@ -6,9 +6,9 @@
 #include "build/BuildTexts.h"
 #include "build/CompileFile.h"
 #include "build/ConfigurationGuard.h"
-#include "build/HeaderRecords.h"
 #include "build/HostToolOutput.h"
 #include "build/LinkProject.h"
+#include "build/ObjectClashes.h"
 #include "build/StopFlag.h"
 #include "build/UserCommands.h"
 #include "cmdline/CompilerArguments.h"
@@ -37,7 +37,7 @@ bool CHeaderTimes::LastWrite(const std::string& projectDirectory, const std::str
   return it->second.exists;
 }
 
-bool NeedsRebuild(const CXmlElement* file, const SourcePaths& paths, CHeaderTimes* times) {
+bool NeedsRebuild(const SourcePaths& paths, CHeaderTimes* times) {
   CHeaderTimes local;
   if (!times) times = &local;
   const std::string& projectDirectory = ProjectDirectory();
@@ -51,9 +51,6 @@ bool NeedsRebuild(const CXmlElement* file, const SourcePaths& paths, CHeaderTime
   }
   uint64_t object = 0;
   if (!LastWriteTime(paths.object.c_str(), &object)) return true;
-  int type = 0;
-  file->AttributeInt("FileType", &type);
-  if (type != kKindAsm && !HeaderRecordsCover(file, object)) return true;
   return newest > object;
 }
 
@@ -104,6 +101,18 @@ int Stopped() {
   return 0;
 }
 
+// The sources of the build that share an object with an earlier one, each reported (ObjectClashes.h).
+int ReportBuildObjectClashes(const ElementList& files, const std::string& objectDirectory, CExclusions& exclusions) {
+  std::vector<SourceObject> sources;
+  for (CXmlElement* file : files) {
+    int type = 0;
+    file->AttributeInt("FileType", &type);
+    if (!IsSourceKind(type) || exclusions.Excluded(file)) continue;
+    sources.emplace_back(file, FullPath(ObjectPath(file, objectDirectory)));
+  }
+  return ReportObjectClashes(sources);
+}
+
 }  // namespace
 
 int BuildProject(int rebuild) {
@@ -138,12 +147,15 @@ int BuildProject(int rebuild) {
   configuration->AttributeInt(kFlagCModify, &configC);
   configuration->AttributeInt(kFlagAsModify, &configAs);
 
+  CExclusions exclusions(model);
+  if (int clashes = ReportBuildObjectClashes(model.compilableFiles, objectDirectory, exclusions)) {
+    WriteOutput(FormatText(kLineFailed, clashes, 0), 0);
+    return 0;
+  }
+
   ElementList flagged;
   std::vector<std::string> objects;
-  CExclusions exclusions(model);
   CHeaderTimes times;
-  // Header stamps of the compiled C/C++ sources, committed with the modify flags after the loop.
-  std::vector<std::pair<CXmlElement*, uint64_t>> stamps;
   for (CXmlElement* file : model.compilableFiles) {
     if (StopRequested) return Stopped();
     if (exclusions.Excluded(file)) continue;
@@ -162,7 +174,7 @@ int BuildProject(int rebuild) {
       continue;
     }
     const bool assembler = type == kKindAsm;
-    bool compile = rebuild != 0 || NeedsRebuild(file, paths, &times);
+    bool compile = rebuild != 0 || NeedsRebuild(paths, &times);
     if (!compile) {
       if (CXmlElement* marked = FindFlaggedElement(file, assembler ? kFlagAsModify : kFlagCModify)) {
         flagged.AppendUnique(marked);
@@ -180,16 +192,13 @@ int BuildProject(int rebuild) {
         errors += e;
       } else {
         CompileOneFile(kSecCParam, file, objectDirectory, buffer.data(), buffer.size());
-        bool recorded = false;
-        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, paths.source, &recorded);
-        stamps.emplace_back(file, HeaderStampAfterCompile(paths.object, recorded));
+        errors += ParseToolBuffer(buffer.data(), buffer.size(), 0, warnings, paths.source);
       }
       std::memset(buffer.data(), 0, buffer.size());
     }
     objects.push_back(paths.object);
   }
 
-  for (const auto& stamp : stamps) CommitHeaderStamp(stamp.first, stamp.second);
   flagged.AppendUnique(configuration);
   for (CXmlElement* element : flagged) ResetModifyFlags(element);
   if (StopRequested) return Stopped();

@@ -32,15 +32,15 @@ class CHeaderTimes {
   std::unordered_map<std::string, Entry> known_;
 };
 
-// The date test of a source at paths (SourcePathsFit): true when its object is missing, when the
-// source or one of its recorded headers is newer than the object, or, for a C/C++ source, when its
-// header records do not cover the object (HeaderRecordsCover: no records known for it). A missing
-// source counts as up to date. times may be null (no reuse across calls).
-bool NeedsRebuild(const CXmlElement* file, const SourcePaths& paths, CHeaderTimes* times = nullptr);
+// The date test of a source at paths (SourcePathsFit): true when its object is missing or when the
+// source or one of its recorded headers is newer than the object (equal times are up to date). A
+// missing source counts as up to date. times may be null (no reuse across calls).
+bool NeedsRebuild(const SourcePaths& paths, CHeaderTimes* times = nullptr);
 
 // The element itself or its nearest ancestor whose integer attribute name is 1; null when none.
 CXmlElement* FindFlaggedElement(CXmlElement* element, const char* name);
 
 // The host's build request: 1 when the build ended with "Done", 0 otherwise. A configuration whose
-// name is not a valid configuration name is refused after the start line (ConfigurationGuard.h).
+// name is not a valid configuration name is refused after the start line (ConfigurationGuard.h); a
+// build whose sources share an object fails before it compiles (ObjectClashes.h).
 int BuildProject(int rebuild);

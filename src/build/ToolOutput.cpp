@@ -19,7 +19,8 @@ static std::string PositionPrefix(const std::string& path, const std::string& po
 int ParseToolOutput(std::string_view output, int mode, int& warnings, const std::string& source,
                     ToolOutputEnv& env) {
   if (output.size() < kMinToolOutput) {
-    env.Write(kLineBadToolOutput, 1);
+    // A tool ended because the build was stopped leaves little or nothing: no sign of a broken toolchain.
+    if (!env.StopRequested()) env.Write(kLineBadToolOutput, 1);
     return 0;
   }
   const bool linker = mode == 1;

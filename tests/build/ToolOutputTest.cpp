@@ -62,6 +62,20 @@ TEST(ToolOutput, ShortOutputIsReportedAndChangesNothing) {
   EXPECT_EQ(0, env.replaced);
 }
 
+// A tool ended by a stop leaves a short output (or none): after the stop it is no message.
+TEST(ToolOutput, ShortOutputAfterAStopIsNoMessage) {
+  for (int mode : {0, 1}) {
+    for (const std::string& output : {std::string(), Banner(100)}) {
+      FakeEnv env;
+      env.stopAfter = 0;
+      int warnings = 0;
+      EXPECT_EQ(0, ParseToolOutput(output, mode, warnings, "C:\\P\\a.c", env));
+      EXPECT_TRUE(env.lines.empty());
+      EXPECT_EQ(0, env.replaced);
+    }
+  }
+}
+
 TEST(ToolOutput, OutputOf329CharactersIsParsedFromPosition330) {
   FakeEnv env;
   int warnings = 0;

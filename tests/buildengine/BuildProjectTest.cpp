@@ -75,50 +75,40 @@ TEST_F(BuildProjectTest, TouchingARecordedHeaderRecompilesItsSourceOnly) {
   EXPECT_EQ(Names{"a.c"}, Compiled());
 }
 
-// Removes one attribute, as a project file saved without it reads.
-void DropAttribute(CXmlElement* e, const char* name) {
-  CXmlElement without("copy");
-  for (XmlAttribute* a = e->FirstAttribute(); a; a = e->NextAttribute(a))
-    if (std::strcmp(a->name.CStr(), name) != 0) without.SetAttribute(a->name.CStr(), a->value.CStr());
-  e->AssignAttributes(&without);
+// The elements each HostUpdateElement call of the last build or compile went to, in order.
+std::vector<const CXmlElement*> UpdatedElements(const RecordingHost& host) {
+  std::vector<const CXmlElement*> updated;
+  for (const HostCall& c : host.CallsNamed("HostUpdateElement")) updated.push_back(c.element);
+  return updated;
 }
 
-// A C/C++ source is up to date only while its header records cover its object: the records (and
-// their stamp) reach the project file only when the host saves it, so an object written by a compile
-// whose records never got there, or a source with no records known at all, is compiled again.
-TEST_F(BuildProjectTest, SourceWhoseHeaderRecordsDoNotCoverItsObjectIsCompiled) {
-  struct Case {
-    const char* name;
-    bool assembler;     // the source that changes: n.s, else n.c (n: the case's number)
-    const char* stamp;  // its "HeaderStamp" afterwards; null: removed, "keep": as the build left it
-    int objectAhead;    // seconds its object's time moves forward (a later compile wrote it)
-    bool compiled;
-  };
-  const Case cases[] = {
-      {"nothing changed", false, "keep", 0, false},
-      {"records never saved: no stamp", false, nullptr, 0, true},
-      {"stamp not a number", false, "x12", 0, true},
-      {"object written after its records were saved", false, "keep", 60, true},
-      {"assembler sources keep no header records", true, nullptr, 60, false},
-  };
+// A build changes nothing in the tree but the modify flags it resets: no attribute of its own on
+// the file elements, so an up-to-date project (as saved by a host and opened again) compiles
+// nothing, and a group whose flag compiled its files is reset like the configuration.
+TEST_F(BuildProjectTest, BuildsUpdateNothingButTheModifyFlagsTheyReset) {
   dir.Write("inc\\a.h", "#define A 1\n");
-  int n = 0;
-  for (const Case& c : cases) {
-    const std::string stem = "s" + std::to_string(++n);
-    CXmlElement* source = c.assembler ? AddSource(stem + ".s", "  NOP\n")
-                                      : AddSource(stem + ".c", "#include \"inc/a.h\"\nint a;\n");
-    ASSERT_EQ(1, Build()) << c.name;
-    if (!c.stamp) DropAttribute(source, "HeaderStamp");
-    else if (std::string(c.stamp) != "keep") Set(source, "HeaderStamp", c.stamp);
-    if (c.objectAhead) SetFileAge(Path("Debug\\" + stem + ".o"), c.objectAhead);
-    ClearLog();
-    ASSERT_EQ(1, Build()) << c.name;
-    EXPECT_EQ(c.compiled ? Names{stem + (c.assembler ? ".s" : ".c")} : Names{}, Compiled()) << c.name;
-    // Compiled again, the source's records cover its object once more.
-    ClearLog();
-    ASSERT_EQ(1, Build()) << c.name;
-    EXPECT_TRUE(Compiled().empty()) << c.name;
-  }
+  CXmlElement* drivers = AddGroup("drivers");
+  AddSource("drv\\a.c", "#include \"../inc/a.h\"\nint a;\n", drivers);
+  AddSource("drv\\b.cpp", "int b;\n", drivers);
+  AddSource("start.s", "  NOP\n");
+  const std::string files = SubtreeText(host.Files());
+  ASSERT_EQ(1, Build());
+  EXPECT_EQ((Names{"a.c", "b.cpp", "start.s"}), Compiled());
+  EXPECT_EQ(files, SubtreeText(host.Files()));
+  EXPECT_EQ(std::vector<const CXmlElement*>{configuration}, UpdatedElements(host));
+  EXPECT_EQ("Name=Debug;OldName=Debug;cModify=0;asModify=0;", host.CallsNamed("HostUpdateElement")[0].detail);
+
+  ClearLog();
+  ASSERT_EQ(1, Build());
+  EXPECT_TRUE(Compiled().empty());
+  EXPECT_EQ(std::vector<const CXmlElement*>{configuration}, UpdatedElements(host));
+
+  Set(drivers, "cModify", "1");
+  ClearLog();
+  ASSERT_EQ(1, Build());
+  EXPECT_EQ((Names{"a.c", "b.cpp"}), Compiled());
+  EXPECT_EQ((std::vector<const CXmlElement*>{drivers, configuration}), UpdatedElements(host));
+  EXPECT_EQ("0", Get(drivers, "cModify"));
 }
 
 TEST_F(BuildProjectTest, MissingObjectIsRebuiltAndRebuildCompilesAll) {
@@ -173,6 +163,43 @@ TEST_F(BuildProjectTest, ExcludedGroupIsNeitherCompiledNorLinked) {
   // A listed object goes to the linker by its path relative to the project folder.
   EXPECT_TRUE(Contains(link->commandLine, "\"" + Path("Debug\\main.o") + "\" \"lib\\ext.o\" \"-o\""))
       << link->commandLine;
+}
+
+// Excludes element (a File or a Filter) from the configuration Debug.
+void ExcludeFromDebug(CXmlElement* element) {
+  CXmlElement* exclusion = new CXmlElement(element->HasTag("File") ? "FileConfig" : "FilterConfig");
+  exclusion->SetAttribute("Name", "Debug");
+  exclusion->SetAttribute("incBuild", "0");
+  element->AppendChild(exclusion);
+}
+
+// Sources named alike in two groups (or util.c and Util.s) get one object: the build fails before
+// it compiles, one error line per clash naming both sources. Excluded sources take no part.
+TEST_F(BuildProjectTest, SourcesSharingAnObjectFailTheBuildBeforeItCompiles) {
+  CXmlElement* app = AddGroup("app");
+  CXmlElement* drivers = AddGroup("drivers");
+  AddSource("app\\util.c", "int a;\n", app);
+  AddSource("main.c", "int m;\n");
+  AddSource("drivers\\util.c", "int d;\n", drivers);
+  CXmlElement* start = AddSource("Util.s", "  NOP\n");
+  for (int rebuild : {0, 1}) {
+    ClearLog();
+    EXPECT_EQ(0, Build(rebuild));
+    EXPECT_TRUE(RunTools().empty());
+    EXPECT_EQ("---------- Build Project: , Target: Debug ----------\r\n"
+              "drivers\\util.c: ERROR[Object]: its object " + Path("Debug\\util.o") +
+                  " is also the object of app\\util.c; rename one of the two sources"
+                  "Util.s: ERROR[Object]: its object " + Path("Debug\\Util.o") +
+                  " is also the object of app\\util.c; rename one of the two sources"
+                  "Failed: 2 Error(s),0 Warning(s).\r\n",
+              host.output);
+    EXPECT_TRUE(host.CallsNamed("HostUpdateElement").empty());
+  }
+  ExcludeFromDebug(drivers);
+  ExcludeFromDebug(start);
+  ClearLog();
+  EXPECT_EQ(1, Build());
+  EXPECT_EQ((Names{"util.c", "main.c"}), Compiled());
 }
 
 TEST_F(BuildProjectTest, OneCompileErrorFailsWithoutLinking) {

@@ -91,33 +91,25 @@ TEST_F(CompileFileTest, StopDuringTheCompileKeepsTheRecordedHeaders) {
   EXPECT_STREQ("a.h", item);
   EXPECT_EQ(0, host.plugin->EnumFileDependencies(nullptr, item, sizeof item, 0));
 }
+#endif
 
-// The records of a compile cover the object it wrote; a stopped compile keeps the earlier records,
-// which do not describe the object it may have written, so the next build compiles the source again.
-TEST_F(CompileFileTest, OnlyACompiledSourcesOwnRecordsCoverItsObject) {
+// Compiling a source that is up to date, with its headers recorded, asks the host for nothing but
+// the start, the output lines and the tool run: the tree is left as it is.
+TEST_F(CompileFileTest, CompileOfAnUpToDateSourceOnlyStartsWritesAndRunsTheTool) {
   dir.Write("a.h", "\n");
   CXmlElement* main = AddSource("main.c", "#include \"a.h\"\n");
-  ASSERT_EQ(1, host.plugin->CompileFile(main));
-  EXPECT_FALSE(Get(main, "HeaderStamp").empty());
-  ClearLog();
-  ASSERT_EQ(1, Build());
-  EXPECT_TRUE(Compiled().empty());
-
-  // Stopped after the tool wrote the object: the parse ends at the warning, the records stay.
-  dir.Write("main.c", "#include \"a.h\"\n// sim: warning W1 first\n");
-  PluginInterface* plugin = host.plugin;
-  host.runTool = [plugin](const char* cmd, const char* folder, char* buffer, int size, int* exitCode) {
-    int ran = RunProcess(cmd, folder, buffer, size, exitCode);
-    plugin->StopBuild();
-    return ran;
-  };
-  ASSERT_EQ(1, host.plugin->CompileFile(main));
-  host.runTool = nullptr;
-  ClearLog();
-  ASSERT_EQ(1, Build());
-  EXPECT_EQ(std::vector<std::string>{"main.c"}, Compiled());
+  for (int run = 0; run < 2; ++run) {
+    host.ClearCalls();
+    const std::string tree = SubtreeText(host.root);
+    ASSERT_EQ(1, host.plugin->CompileFile(main));
+    std::vector<std::string> names;
+    for (const HostCall& c : host.calls) names.push_back(c.name);
+    EXPECT_EQ((std::vector<std::string>{"HostBuildStarting", "HostWriteOutput", "HostRunTool", "HostWriteOutput"}),
+              names);
+    EXPECT_EQ("Result: 0 Error(s),0 Warning(s).\r\n", host.calls.back().text);
+    EXPECT_EQ(tree, SubtreeText(host.root));
+  }
 }
-#endif
 
 TEST_F(CompileFileTest, OutputLongerThanTheBufferIsCutThere) {
   std::string text;

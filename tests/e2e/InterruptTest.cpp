@@ -46,6 +46,52 @@ TEST_F(QvhostSlowBuild, AfterAKilledBuildAHeaderChangeRecompilesWhatTheKilledBui
   EXPECT_EQ(std::string::npos, again.out.find("Compiling")) << again.out;
 }
 
+// Killed after its compile loop, while the after-build command runs: the build compiled both
+// sources, but the project file never got their header records. The next build compiles them again
+// although nothing changed, and from then on they are up to date.
+TEST(QvhostKilledAfterTheCompiles, TheNextBuildCompilesWhatTheKilledBuildCompiled) {
+  Workspace ws;
+  ASSERT_TRUE(ws.RecordToolchain());
+  ws.WriteEmptyProject();
+  ws.Write("src\\one.h", "#define ONE 1\n");
+  ws.Write("src\\a.c", "#include \"one.h\"\nint a;\n");
+  ws.Write("src\\b.c", "#include \"one.h\"\nint b;\n");
+  // The after-build command: a compile that takes long.
+  ws.Write("after\\wait.c", "// sim: sleep 30000\n");
+  ws.Write("after\\wait.bat", std::string("@\"") + OSTREVIN_STAGE_DIR + "\\toolkit\\ARM\\bin\\iccarm.exe\" \"" +
+                                  ws.Path("after\\wait.c") + "\" -o \"" + ws.Path("after\\wait.o") + "\"\r\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"config", "add", "Debug"},
+                                               {"file", "add", "src/a.c"}, {"file", "add", "src/b.c"}})
+    ASSERT_EQ(0, ws.Run(args).exitCode);
+  std::string project = ws.Read("p.qvproj");
+  size_t after = project.find("AfB=\"", project.find("<IAR_User "));
+  ASSERT_NE(std::string::npos, after);
+  after += 5;
+  project.replace(after, project.find('"', after) - after, "1," + ws.Path("after\\wait.bat") + "?#0,?");
+  ws.Write("p.qvproj", project);
+  const std::string before = ws.Read("p.qvproj");
+
+  ws.Start({"build"});
+  ASSERT_TRUE(ws.WaitForOutput("User Command #1:")) << ws.PartialOutput();
+  ws.Kill();
+  ws.Wait();
+  ASSERT_TRUE(ws.Exists("Debug\\a.o") && ws.Exists("Debug\\b.o"));
+  EXPECT_EQ(before, ws.Read("p.qvproj"));
+
+  ws.Write("after\\wait.c", "int quick;\n");
+  QvhostResult build = ws.Run({"build"});
+  EXPECT_RUN(0, build);
+  EXPECT_EQ(1, CountLines(build.out, "Compiling a.c")) << build.out;
+  EXPECT_EQ(1, CountLines(build.out, "Compiling b.c")) << build.out;
+  QvhostResult again = ws.Run({"build"});
+  EXPECT_RUN(0, again);
+  EXPECT_EQ(0, CountLines(again.out, "Compiling ")) << again.out;
+  // The header records saved now are seen: a change of the header compiles both.
+  ws.Touch("src\\one.h");
+  QvhostResult header = ws.Run({"build"});
+  EXPECT_EQ(2, CountLines(header.out, "Compiling ")) << header.out;
+}
+
 namespace {
 
 // Waits up to 10 seconds for the tools started by the ended process host to be gone; ends and

@@ -150,8 +150,9 @@ class CScanner {
     e.file = path;
     e.line = number;
     e.column = static_cast<int>(mark) + 1;
-    if (kind == "sleep") {
+    if (kind == "sleep" || kind == "stall") {
       e.kind = ScanEvent::Sleep;
+      e.flush = kind == "sleep";
       e.milliseconds = static_cast<unsigned>(strtoul(p, nullptr, 10));
       result_.events.push_back(e);
       return true;

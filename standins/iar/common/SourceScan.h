@@ -6,7 +6,9 @@
 // read once, depth first, in the order the includes appear. A directive is a comment
 // "// sim: KIND TAG text" (the assembler also takes ";" as the comment mark) with KIND one of
 // remark, warning, error, fatal (a message at the directive's line), link-warning, link-error
-// (carried by the object to the linker), or "// sim: sleep MILLISECONDS" (the tool waits there).
+// (carried by the object to the linker), "// sim: sleep MILLISECONDS" (the tool waits there, with
+// what it printed so far sent), or "// sim: stall MILLISECONDS" (it waits holding its output, as a
+// tool whose output goes to a pipe does until it exits).
 // Scanning ends at a fatal directive or at an include that is not found or cannot be read.
 #pragma once
 #include <string>
@@ -22,6 +24,7 @@ struct ScanEvent {
   Severity severity = Severity::Error;
   std::string tag, text;
   unsigned milliseconds = 0;
+  bool flush = true;         // Sleep: send what was printed before waiting
 };
 
 struct ScanResult {

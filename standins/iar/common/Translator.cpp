@@ -66,7 +66,7 @@ int Translate(const TranslateRequest& request) {
       case ScanEvent::FileOpened: out.FileRecord(e.file); break;
       case ScanEvent::Message: out.Message(e.severity, e.file, e.line, e.column, e.tag, e.text); break;
       case ScanEvent::Sleep:
-        fflush(stdout);
+        if (e.flush) fflush(stdout);
         Sleep(e.milliseconds);
         break;
     }
