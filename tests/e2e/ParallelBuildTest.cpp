@@ -11,14 +11,23 @@ namespace {
 struct Outcome {
   QvhostResult run;
   std::map<std::string, std::string> outputs;  // the configuration folder's files by name
-  std::string project;                         // the project file without its header time stamps
+  std::string project;                         // the project file
   int aheadRuns = 0;                           // tool runs under a private folder
 };
 
-std::string WithoutHeaderStamps(std::string text) {
-  const std::string key = " HeaderStamp=\"";
-  for (size_t at; (at = text.find(key)) != std::string::npos;) text.erase(at, text.find('"', at + key.size()) + 1 - at);
-  return text;
+// qvhost's build state with each object time as "t" (0 stays 0: no object): the times differ from
+// build to build, which sources it covers and in what order must not.
+std::string WithoutObjectTimes(const std::string& state) {
+  std::string out;
+  size_t at = 0;
+  for (size_t end; (end = state.find('\n', at)) != std::string::npos; at = end + 1) {
+    std::string line = state.substr(at, end + 1 - at);
+    size_t digits = line.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string::npos && line[digits] == ' ' && line.compare(0, digits, "0") != 0)
+      line.replace(0, digits, "t");
+    out += line;
+  }
+  return out + state.substr(at);
 }
 
 class QvhostParallel : public QvhostBlinky {
@@ -52,12 +61,14 @@ class QvhostParallel : public QvhostBlinky {
     HANDLE find = FindFirstFileA(ws.Path("Debug\\*").c_str(), &data);
     if (find != INVALID_HANDLE_VALUE) {
       do {
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-          o.outputs[data.cFileName] = ws.Read(std::string("Debug\\") + data.cFileName);
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        std::string content = ws.Read(std::string("Debug\\") + data.cFileName);
+        if (std::string(data.cFileName) == "qvhost-build.state") content = WithoutObjectTimes(content);
+        o.outputs[data.cFileName] = content;
       } while (FindNextFileA(find, &data));
       FindClose(find);
     }
-    o.project = WithoutHeaderStamps(ws.Read("blinky.qvproj"));
+    o.project = ws.Read("blinky.qvproj");
   }
 
   void ExpectSame(const Outcome& sequential, const Outcome& parallel, const std::string& what) {
