@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,55 @@ std::vector<HWND> EnabledSheetButtons(HWND sheet) {
 }
 
 bool Contains(const std::vector<HWND>& v, HWND w) { return std::find(v.begin(), v.end(), w) != v.end(); }
+
+// The access key of a caption, lower case, or 0.
+char AccessKeyOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (static_cast<unsigned char>(caption[i]) >= 0x80) {
+      ++i;  // both bytes of a double-byte character
+      continue;
+    }
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<char>(tolower(static_cast<unsigned char>(caption[i + 1])));
+  }
+  return 0;
+}
+
+struct Labelled {
+  HWND caption;  // a static label or a button
+  HWND target;   // the control the label names (the button itself)
+};
+
+bool IsInput(HWND w) {
+  std::string c = ClassOf(w);
+  return c == "Edit" || c == "ComboBox" || c == "ListBox" || c == "SysListView32";
+}
+
+bool IsBrowseButton(const std::string& text) { return text == "…" || text == "..."; }
+
+// The captions of the visible page that must carry an access key: every static that stands before
+// an edit, combo box or list in z-order and every button but group boxes and browse buttons.
+void CollectCaptions(HWND parent, std::vector<Labelled>& out) {
+  for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(w)) continue;
+    std::string c = ClassOf(w);
+    char text[512] = "";
+    GetWindowTextA(w, text, sizeof text);
+    if (c == "#32770") {
+      CollectCaptions(w, out);
+    } else if (c == "Static" && text[0]) {
+      HWND next = GetWindow(w, GW_HWNDNEXT);
+      if (next && IsInput(next)) out.push_back({w, next});
+    } else if (c == "Button") {
+      LONG type = GetWindowLongA(w, GWL_STYLE) & BS_TYPEMASK;
+      if (type != BS_GROUPBOX && !IsBrowseButton(text)) out.push_back({w, w});
+    }
+  }
+}
 
 class SheetKeyboardTest : public DeviceSheetTest {};
 
@@ -247,6 +297,74 @@ TEST_F(SheetKeyboardTest, CloseBoxCommandIsCancel) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Snapshot(config), before);
+}
+
+// Each label of an edit, combo box or list and each button of the sheet's current page has an
+// access key, no two of them share one with each other or with the sheet's buttons, and Alt with a
+// label's key moves the focus to the control it names.
+void CheckAccessKeys(UiDriver& d, HWND sheet, bool debugPage, const std::string& where) {
+  std::vector<Labelled> sheetButtons;
+  for (HWND b = GetWindow(sheet, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT))
+    if (ClassOf(b) == "Button" && IsWindowVisible(b)) sheetButtons.push_back({b, b});
+  d.Expect(sheetButtons.size() == 4, "Default, OK, Cancel and Apply");
+  HWND page = d.CurrentPage(sheet);
+  std::vector<Labelled> captions = sheetButtons;
+  CollectCaptions(page, captions);
+  if (debugPage) {  // the other panel
+    d.Click(d.NeedId(page, IDC_DEBUG_HW_RADIO));
+    CollectCaptions(page, captions);
+    d.Click(d.NeedId(page, IDC_DEBUG_SIM_RADIO));
+  }
+  std::map<char, std::string> owners;
+  for (const Labelled& l : captions) {
+    std::string text = d.Text(l.caption);
+    char key = AccessKeyOf(text);
+    if (!key) {
+      d.Expect(false, Describe(l.caption) + " has no access key" + where);
+      continue;
+    }
+    // A control that both debug panels have counts once.
+    auto seen = owners.find(key);
+    if (seen != owners.end() && seen->second != text)
+      d.Expect(false, "\"" + text + "\" and \"" + seen->second + "\" share the key " + key + where);
+    owners[key] = text;
+  }
+  std::vector<Labelled> labels;
+  CollectCaptions(page, labels);
+  for (const Labelled& l : labels) {
+    if (l.caption == l.target || !IsWindowEnabled(l.target)) continue;
+    char key = AccessKeyOf(d.Text(l.caption));
+    if (!key) continue;
+    FocusOn(d, sheet, TabStrip(d, sheet));
+    d.PressKeys({VK_MENU, static_cast<WORD>(VkKeyScanA(key) & 0xFF)});
+    d.WaitUntil([&] { return d.Focus() == l.target; },
+                "Alt+" + std::string(1, key) + " to " + Describe(l.target) + where);
+  }
+}
+
+TEST_F(SheetKeyboardTest, AccessKeysOfTheConfigurationPages) {
+  Edit(host.root, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kConfigurationTitle);
+    d.BringToFront(sheet);
+    for (int tab : kPagesWithControls) {
+      d.SelectTab(sheet, tab);
+      CheckAccessKeys(d, sheet, tab == kDebugTab, " on tab " + std::to_string(tab));
+    }
+    d.CloseSheet(sheet, kSheetCancel);
+  });
+}
+
+TEST_F(SheetKeyboardTest, AccessKeysOfTheFilePages) {
+  CXmlElement* file = AddFile(host.Files(), "main.c");
+  Edit(file, [&](UiDriver& d) {
+    HWND sheet = d.WaitWindow(kFileTitle);
+    d.BringToFront(sheet);
+    for (int tab : {0, 1}) {
+      d.SelectTab(sheet, tab);
+      CheckAccessKeys(d, sheet, false, " on the file's tab " + std::to_string(tab));
+    }
+    d.CloseSheet(sheet, kSheetCancel);
+  });
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 
 #include "debug/DriverRegistry.h"
 #include "project/Host.h"
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "project/ShowMessage.h"
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/HostEditor.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/DebugPage.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "ui/window/UiModule.h"
 #include "win32/FileSystem.h"
@@ -28,6 +31,47 @@ bool Loads(const std::string& path) {
   SetErrorMode(mode);
   return loaded;
 }
+
+// The English build's captions; the Chinese ones are the templates' own.
+const ControlText kPageEnglish[] = {
+    {IDC_DEBUG_TARGET_GROUP, "Debug Target"},
+    {IDC_DEBUG_SIM_RADIO, "Software Simulation"},
+    {IDC_DEBUG_HW_RADIO, "Hardware Debugging"},
+};
+const ControlText kSimEnglish[] = {
+    {IDC_SIM_GROUP, "Simulator Settings"},
+    {IDC_SIM_RUN_TO_MAIN, "Run to main"},
+    {IDC_SIM_LOAD_DEBUG_INFO, "Always load debug info"},
+    {IDC_DEBUG_SCRIPT_LABEL, "Init script file:"},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, "Edit…"},
+    {IDC_SIM_STORAGE_GROUP, "Memory configuration (double-click or right-click the list to add a region)"},
+};
+const ControlText kHwEnglish[] = {
+    {IDC_HW_GROUP, "Hardware Debug Settings"},
+    {IDC_HW_RUN_TO_MAIN, "Run to main"},
+    {IDC_HW_LOAD_DEBUG_INFO, "Always load debug info"},
+    {IDC_HW_DOWNLOAD, "Download code"},
+    {IDC_DEBUG_SCRIPT_LABEL, "Init script file:"},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, "Edit…"},
+    {IDC_HW_DRIVER_LABEL, "Target driver DLL:"},
+    {IDC_HW_ADD, "Add"},
+    {IDC_HW_DELETE, "Delete"},
+    {IDC_HW_CONFIGURE, "Configure"},
+    {IDC_HW_FLASH, "Flash"},
+};
+
+// The page's and both panels' keys are unique together with the sheet's buttons (D, O, C, A); a
+// control both panels have keeps one key.
+const AccessKey kPageKeys[] = {{IDC_DEBUG_SIM_RADIO, 'S'}, {IDC_DEBUG_HW_RADIO, 'H'}};
+const AccessKey kSimKeys[] = {
+    {IDC_SIM_RUN_TO_MAIN, 'R'}, {IDC_SIM_LOAD_DEBUG_INFO, 'L'}, {IDC_DEBUG_SCRIPT_LABEL, 'I'},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, 'E'},
+};
+const AccessKey kHwKeys[] = {
+    {IDC_HW_RUN_TO_MAIN, 'R'}, {IDC_HW_LOAD_DEBUG_INFO, 'L'}, {IDC_HW_DOWNLOAD, 'W'},  {IDC_DEBUG_SCRIPT_LABEL, 'I'},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, 'E'}, {IDC_HW_DRIVER_LABEL, 'V'}, {IDC_HW_ADD, 'N'}, {IDC_HW_DELETE, 'T'},
+    {IDC_HW_CONFIGURE, 'G'}, {IDC_HW_FLASH, 'F'},
+};
 
 int Checked(const CDialog& dialog, int id) { return CButton(dialog.Item(id).hwnd).GetCheck() == 1 ? 1 : 0; }
 void SetChecked(const CDialog& dialog, int id, int value) { CButton(dialog.Item(id).hwnd).SetCheck(value ? 1 : 0); }
@@ -69,6 +113,8 @@ void CDebugPanel::EditScriptInHost(const std::string& script) {
 // ---- the simulation panel ----
 
 bool CDebugSimPage::OnInit() {
+  if (UseEnglish) SetTexts(*this, kSimEnglish);
+  MarkAccessKeys(*this, kSimKeys);
   storage_.Attach(Item(IDC_SIM_STORAGE_LIST).hwnd, this);
   if (const char* sfSim = state_.Get(kSfSimAttr)) ParseSfSim(sfSim, &options_);
   ShowValues();
@@ -152,6 +198,8 @@ bool CDebugSimPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 // ---- the hardware panel ----
 
 bool CDebugHwPage::OnInit() {
+  if (UseEnglish) SetTexts(*this, kHwEnglish);
+  MarkAccessKeys(*this, kHwKeys);
   drivers_.Attach(Item(IDC_HW_DRIVER_LIST).hwnd);
   const SpColumn columns[] = {{str(147), 1, 8}, {str(148), 41, 56}, {str(149), 1, 7}};
   drivers_.SetColumns(columns, 3);
@@ -359,6 +407,8 @@ CDebugPage::CDebugPage(ISheetApply& sheet, CXmlElement* debug, const GeneralReco
 CDebugPage::~CDebugPage() = default;
 
 bool CDebugPage::OnInit() {
+  if (UseEnglish) SetTexts(*this, kPageEnglish);
+  MarkAccessKeys(*this, kPageKeys);
   HWND frame = Item(IDC_DEBUG_PANEL_FRAME).hwnd;
   hw_.reset(new CDebugHwPage(state_));
   sim_.reset(new CDebugSimPage(state_));

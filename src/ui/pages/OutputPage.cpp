@@ -7,6 +7,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/resources/ListPage.h"
 #include "ui/resources/OutputPage.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "win32/AnsiChars.h"
 
@@ -21,6 +22,19 @@ const ControlCaption kListCaptions[] = {
     {IDC_LIST_DIR_LABEL, 29}, {IDC_LIST_DIR_BROWSE, 30}, {IDC_LIST_ASM, 31},       {IDC_LIST_COMPILER, 32},
     {IDC_LIST_MNEMONICS, 33}, {IDC_LIST_SOURCE, 34},     {IDC_LIST_DIAGNOSTICS, 35}, {IDC_LIST_CALLFRAME, 36},
     {IDC_LIST_MAP, 37},       {IDC_LIST_LOG, 38},
+};
+
+// Unique on each page together with the sheet's buttons (D, O, C, A). The output page's radio
+// buttons take theirs with their captions' templates.
+const AccessKey kOutputKeys[] = {
+    {IDC_OUT_DIR_LABEL, 'R'}, {IDC_OUT_DIR_BROWSE, 'B'}, {IDC_OUT_NAME_LABEL, 'N'}, {IDC_OUT_DEBUG, 'G'},
+    {IDC_OUT_EXTRA, 'X'},     {IDC_OUT_TYPE_LABEL, 'F'}, {IDC_OUT_FILE_LABEL, 'U'},
+};
+const char kExeKey = 'E', kLibKey = 'L';
+const AccessKey kListKeys[] = {
+    {IDC_LIST_DIR_LABEL, 'R'}, {IDC_LIST_DIR_BROWSE, 'B'}, {IDC_LIST_ASM, 'S'},       {IDC_LIST_COMPILER, 'P'},
+    {IDC_LIST_MNEMONICS, 'M'}, {IDC_LIST_DIAGNOSTICS, 'N'}, {IDC_LIST_SOURCE, 'I'},   {IDC_LIST_CALLFRAME, 'F'},
+    {IDC_LIST_MAP, 'L'},       {IDC_LIST_LOG, 'G'},
 };
 
 // The list page's boxes in ListBox order, and the three whose captions show the directory.
@@ -61,11 +75,12 @@ bool ChooseDirectory(HWND owner, const std::string& directory, std::string* chos
 
 COutputPage::COutputPage(const std::string& caption, CXmlElement* output, LinkerRecord& linker)
     : CPropertyPage(IDD_OUTPUT, caption),
-      logic_(output, linker, Localized("创建可执行文件 %s.out", "Create executable %s.out"),
-             Localized("创建库文件 %s.a", "Create library %s.a")) {}
+      logic_(output, linker, WithAccessKey(Localized("创建可执行文件 %s.out", "Create executable %s.out"), kExeKey),
+             WithAccessKey(Localized("创建库文件 %s.a", "Create library %s.a"), kLibKey)) {}
 
 bool COutputPage::OnInit() {
   if (UseEnglish) SetCaptions(*this, kOutputCaptions);
+  MarkAccessKeys(*this, kOutputKeys);
   CComboBox type(Item(IDC_OUT_TYPE).hwnd);
   type.Clear();
   for (const char* name : kOutTypeNames) type.Add(name);
@@ -167,6 +182,7 @@ CListPage::CListPage(const std::string& caption, CXmlElement* output, CParamReco
 
 bool CListPage::OnInit() {
   if (UseEnglish) SetCaptions(*this, kListCaptions);
+  MarkAccessKeys(*this, kListKeys);  // before the templates are read
   CEdit(Item(IDC_LIST_DIR).hwnd).SetLimit(0);
   for (int i = 0; i < 3; ++i) templates_[i] = Item(kListTemplated[i]).GetText();
   logic_.Open();

@@ -5,6 +5,7 @@
 #include "toolchain/Paths.h"
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/resources/UserPage.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -33,6 +34,18 @@ void SetEnglishCaptions(const CDialog& page) {
   }
 }
 
+// Per slot, in slot order: the check box's key and the browse button's; unique together with the
+// sheet's buttons (D, O, C, A).
+const char kCheckKeys[kUserSlotCount] = {'1', '2', '3', '4', '5', '6'};
+const char kBrowseKeys[kUserSlotCount] = {'B', 'R', 'W', 'S', 'E', 'N'};
+
+void MarkKeys(const CDialog& page) {
+  for (int slot = 0; slot < kUserSlotCount; ++slot) {
+    const AccessKey keys[] = {{CheckId(slot), kCheckKeys[slot]}, {BrowseId(slot), kBrowseKeys[slot]}};
+    MarkAccessKeys(page, keys);
+  }
+}
+
 }  // namespace
 
 CUserPage::CUserPage(const std::string& caption, CXmlElement* copy)
@@ -40,6 +53,7 @@ CUserPage::CUserPage(const std::string& caption, CXmlElement* copy)
 
 bool CUserPage::OnInit() {
   SetEnglishCaptions(*this);
+  MarkKeys(*this);
   // Stored commands of any length are shown and stored back whole.
   for (int slot = 0; slot < kUserSlotCount; ++slot) CEdit(Item(TextId(slot)).hwnd).SetLimit(0);
   Show(logic_.Load());

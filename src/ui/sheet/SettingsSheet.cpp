@@ -11,6 +11,7 @@
 #include "ui/resources/ResourceIds.h"
 #include "ui/sheet/SheetKeys.h"
 #include "ui/sheet/SheetPages.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/UiModule.h"
 
 namespace {
@@ -103,8 +104,9 @@ int CALLBACK COstrevinDlg::SheetCallback(HWND sheet, UINT message, LPARAM) {
 void COstrevinDlg::OnSheetStart(HWND sheet) {
   t_escapeSheet = sheet;
   SetWindowSubclass(sheet, SheetSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
-  SetDlgItemTextA(sheet, IDOK, str(kCaptionOk));
-  SetDlgItemTextA(sheet, IDCANCEL, str(kCaptionCancel));
+  // Every page's access keys leave D, O, C and A to the sheet's buttons.
+  SetDlgItemTextA(sheet, IDOK, WithAccessKey(str(kCaptionOk), 'O').c_str());
+  SetDlgItemTextA(sheet, IDCANCEL, WithAccessKey(str(kCaptionCancel), 'C').c_str());
   SetDlgItemTextA(sheet, kApplyButtonId, str(kCaptionApply));
   CreateDefaultButton(sheet);
 }
@@ -117,7 +119,8 @@ void COstrevinDlg::CreateDefaultButton(HWND sheet) {
   MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&r), 2);
   int width = r.right - r.left, height = r.bottom - r.top;
   int right = r.left - kDefaultButtonGap;
-  HWND button = CreateWindowExA(0, "BUTTON", Localized("默认值", "Default"),
+  std::string caption = WithAccessKey(Localized("默认值", "Default"), 'D');
+  HWND button = CreateWindowExA(0, "BUTTON", caption.c_str(),
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, right - width, r.top, width,
                                 height, sheet, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDefaultButtonId)),
                                 UiModule(), nullptr);

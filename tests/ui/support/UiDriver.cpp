@@ -225,7 +225,10 @@ void UiDriver::WaitUntil(const std::function<bool()>& predicate, const std::stri
 HWND UiDriver::WaitWindow(const std::string& title) {
   HWND found = nullptr;
   WaitUntil([&] {
-    found = FindTopLevel([&](HWND w) { return Text(w) == title; });
+    found = FindTopLevel([&](HWND w) {
+      std::string text = Text(w);
+      return text == title || text.compare(0, title.size() + 1, title + " ") == 0;
+    });
     return found != nullptr;
   }, "the window \"" + title + "\"");
   return found;

@@ -35,7 +35,9 @@ class UiDriver {
   bool Finish();
 
   // ---- used by the script (driver thread) ----
-  // A visible top-level window of this process with that title; fails on timeout.
+  // A visible top-level window of this process with that title, or with that title followed by a
+  // blank and what the window shows (a file's or group's sheet names the element and the
+  // configuration); fails on timeout.
   HWND WaitWindow(const std::string& title);
   // Waits until no top-level window of this process has that title; fails on timeout.
   void WaitGone(HWND window);
