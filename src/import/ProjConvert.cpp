@@ -2,6 +2,7 @@
 #include "import/ProjConvert.h"
 
 #include "project/Host.h"
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "project/ShowMessage.h"
 #include "settings/ConfigurationName.h"
@@ -10,7 +11,7 @@
 #include "toolchain/Paths.h"
 
 namespace {
-const char* const kWrongExtension = "请选择 .ewp 文件!";
+const char* const kWrongExtension = Localized("请选择 .ewp 文件!", "Please choose an .ewp file!");
 
 // Commits a record to the configuration's section of that tag; false when the section is missing.
 template <typename Record>

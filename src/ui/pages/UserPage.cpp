@@ -36,8 +36,8 @@ void SetEnglishCaptions(const CDialog& page) {
 
 // Per slot, in slot order: the check box's key and the browse button's; unique together with the
 // sheet's buttons (D, O, C, A).
-const char kCheckKeys[kUserSlotCount] = {'1', '2', '3', '4', '5', '6'};
-const char kBrowseKeys[kUserSlotCount] = {'B', 'R', 'W', 'S', 'E', 'N'};
+const char kCheckKeys[kUserSlotCount] = {'R', 'U', 'N', 'E', 'X', 'M'};
+const char kBrowseKeys[kUserSlotCount] = {'B', 'W', 'S', 'F', 'G', 'H'};
 
 void MarkKeys(const CDialog& page) {
   for (int slot = 0; slot < kUserSlotCount; ++slot) {
