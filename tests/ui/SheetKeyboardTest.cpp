@@ -145,8 +145,8 @@ void CollectCaptions(HWND parent, std::vector<Labelled>& out) {
 
 class SheetKeyboardTest : public DeviceSheetTest {};
 
-// The configuration tabs but the device page, whose chooser belongs to the device library.
-const int kPagesWithControls[] = {kGeneralTab, kOutputTab, kListTab, kUserTab, kCCppTab, kAsmTab, kLinkerTab, kDebugTab};
+// The configuration tabs; the device page holds the device library's chooser, a single list.
+const int kPagesWithControls[] = {kDeviceTab, kGeneralTab, kOutputTab, kListTab, kUserTab, kCCppTab, kAsmTab, kLinkerTab, kDebugTab};
 
 TEST_F(SheetKeyboardTest, TabAndShiftTabGoRoundPageTabStripAndButtonsInOppositeOrders) {
   Edit(host.root, [&](UiDriver& d) {
@@ -166,7 +166,7 @@ TEST_F(SheetKeyboardTest, TabAndShiftTabGoRoundPageTabStripAndButtonsInOppositeO
       d.Expect(IsChild(page, first) && Contains(forward, first), "Tab reaches the page's first control" + where);
       int onPage = 0;
       for (HWND w : forward) onPage += IsChild(page, w) ? 1 : 0;
-      d.Expect(onPage >= 2, "Tab goes through the page's controls" + where);
+      d.Expect(onPage >= (tab == kDeviceTab ? 1 : 2), "Tab goes through the page's controls" + where);
       std::vector<HWND> backward = Round(d, {VK_SHIFT, VK_TAB});
       std::vector<HWND> reversed = {forward[0]};
       reversed.insert(reversed.end(), forward.rbegin(), forward.rend() - 1);
@@ -257,7 +257,8 @@ TEST_F(SheetKeyboardTest, AltF4IsCancelFromEveryKindOfControl) {
     int tab;
     int control;  // 0: the tab strip
   };
-  const Case cases[] = {{"the FPU combo box", kGeneralTab, IDC_GEN_FPU},
+  const Case cases[] = {{"the device library's chooser", kDeviceTab, kChooserList},
+                        {"the FPU combo box", kGeneralTab, IDC_GEN_FPU},
                         {"the preview", kGeneralTab, IDC_GEN_PREVIEW},
                         {"the tab strip", kGeneralTab, 0},
                         {"an edit", kCCppTab, IDC_CCPP_USERCMD},
