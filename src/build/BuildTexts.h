@@ -14,7 +14,7 @@ extern const char* const kWordWarning;           // "Warning" (compiler)
 extern const char* const kWordLinkWarning;       // "Link Warning" (linker, librarian)
 extern const char* const kWordError;             // "ERROR"
 extern const char* const kWordLinkError;         // "Link ERROR"
-extern const char* const kLineBadToolOutput;     // "IAR 不正确，可能已损坏，或版本不是5.11", 1
+extern const char* const kLineBadToolOutput;     // "IAR 不正确，可能已损坏，或版本不是5.11" (English in the English build), 1
 extern const char* const kLineResult;            // "Result: %d Error(s),%d Warning(s).\r\n", 1
 extern const char* const kLineLinking;           // "Linking...", 1
 extern const char* const kLineDone;              // "Done: %d Error(s),%d Warning(s).\r\n", 0

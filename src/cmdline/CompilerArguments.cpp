@@ -1,10 +1,12 @@
 #include "cmdline/CompilerArguments.h"
 
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "project/ShowMessage.h"
 
-const char* const kNoConfigurationMessage =
-    "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建";
+const char* const kNoConfigurationMessage = Localized(
+    "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建",
+    "There is no project configuration to use.\r\nCreate one with <new...> in the toolbar's [Select Target Configuration] list");
 
 using K = StepKind;
 using S = StepSource;

@@ -6,7 +6,8 @@
 #include "cmdline/ArgumentSteps.h"
 #include "cmdline/SectionChain.h"
 
-// "不存在可用的工程配置。" CR LF "请在工具栏的 【选择目标配置】列表框的 <new...> 中新建"
+// "不存在可用的工程配置。" CR LF "请在工具栏的 【选择目标配置】列表框的 <new...> 中新建", in the
+// English build an English form
 extern const char* const kNoConfigurationMessage;
 
 // The compiler's 28 steps in command-line order.

@@ -4,6 +4,7 @@
 #include "import/LostCharacters.h"
 
 #include "project/Host.h"
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "project/ShowMessage.h"
 #include "settings/ConfigurationName.h"
@@ -12,7 +13,7 @@
 #include "toolchain/Paths.h"
 
 namespace {
-const char* const kWrongExtension = "请选择 .ewp 文件!";
+const char* const kWrongExtension = Localized("请选择 .ewp 文件!", "Please choose an .ewp file!");
 const char* const kAttrName = "Name";
 const char* const kAttrOutExe = "OutExe";
 

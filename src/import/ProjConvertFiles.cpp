@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/Host.h"
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 #include "toolchain/PathMacros.h"
 #include "toolchain/Paths.h"
@@ -16,7 +17,7 @@ const char* const kAttrRelativePath = "RelativePath";
 const char* const kAttrIncBuild = "incBuild";
 const char* const kProjDirPrefix = "$PROJ_DIR$\\";
 const char* const kProjDirSlashPrefix = "$PROJ_DIR$/";
-const char* const kUnknownElement = "工程文件中出现未知符号: %s %s";
+const char* const kUnknownElement = Localized("工程文件中出现未知符号: %s %s", "Unknown symbol in the project file: %s %s");
 
 // An element the .ewp grammar does not allow in a group or file: reported to the trace hook only.
 void TraceUnknownElement(const std::string& element, const std::string& owner) {

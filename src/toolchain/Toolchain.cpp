@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "project/Language.h"
 #include "project/ShowMessage.h"
 #include "toolchain/OptionStore.h"
 #include "toolchain/Paths.h"
@@ -10,7 +11,8 @@
 #include "win32/RegistryKey.h"
 
 const char* const kToolchainMissingText =
-    "没有找到需要的IAR编译工具链，请配置好工具链以后\r\n重新打开工程或创建工程";
+    Localized("没有找到需要的IAR编译工具链，请配置好工具链以后\r\n重新打开工程或创建工程",
+              "The IAR toolchain was not found; set it up, then\r\nopen the project again or create a project");
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/Language.h"
 #include "build/ToolOutput.h"
 #include "build/ToolRecords.h"
 
@@ -57,7 +58,7 @@ TEST(ToolOutput, ShortOutputIsReportedAndChangesNothing) {
   std::string output = Banner(328);
   EXPECT_EQ(0, ParseToolOutput(output, 0, warnings, "C:\\P\\a.c", env));
   ASSERT_EQ(1u, env.lines.size());
-  EXPECT_EQ("IAR 不正确，可能已损坏，或版本不是5.11", env.lines[0].first);
+  EXPECT_EQ(Localized("IAR 不正确，可能已损坏，或版本不是5.11", "IAR is not right: it may be damaged, or its version is not 5.11"), env.lines[0].first);
   EXPECT_EQ(1, env.lines[0].second);
   EXPECT_EQ(0, env.replaced);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "project/Language.h"
 #include "BuildFixture.h"
 #include "support/Text.h"
 #ifdef OSTREVIN_HAVE_RUNNER
@@ -310,7 +311,7 @@ TEST_F(BuildProjectTest, LinkerThatCannotStartFailsTheBuild) {
     return 0;
   };
   EXPECT_EQ(0, Build());
-  EXPECT_TRUE(Contains(host.output, "Linking...IAR 不正确，可能已损坏，或版本不是5.11Failed: 1 Error(s),0 Warning(s).\r\n"))
+  EXPECT_TRUE(Contains(host.output, std::string("Linking...") + Localized("IAR 不正确，可能已损坏，或版本不是5.11", "IAR is not right: it may be damaged, or its version is not 5.11") + "Failed: 1 Error(s),0 Warning(s).\r\n"))
       << host.output;
 }
 #endif

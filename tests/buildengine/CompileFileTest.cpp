@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "project/Language.h"
 #include "BuildFixture.h"
 #include "support/Text.h"
 #ifdef OSTREVIN_HAVE_RUNNER
@@ -132,7 +133,7 @@ TEST_F(CompileFileTest, RefusesWhatIsNotASource) {
   EXPECT_EQ(0, host.plugin->CompileFile(object));
   const MessageBoxSeen& seen = responder.First();
   EXPECT_TRUE(seen.found);
-  EXPECT_EQ("不能编译该文件，请确保该文件为源代码文件", seen.text);
+  EXPECT_EQ(Localized("不能编译该文件，请确保该文件为源代码文件", "This file cannot be compiled; make sure that it is a source file"), seen.text);
   EXPECT_TRUE(host.CallsNamed("HostWriteOutput").empty());
   EXPECT_TRUE(host.CallsNamed("HostRunTool").empty());
   EXPECT_EQ(0, host.plugin->CompileFile(nullptr));

@@ -132,7 +132,7 @@ TEST(QvhostImport, RefusalsShowThePluginsMessageAndWriteNoProject) {
     const char* message;
   } cases[] = {
       {"broken.ewp", "<project><configuration><name>Debug</name></configuration>", 1, CorruptProjectText()},
-      {"shouty.EWP", "<project/>", 2, "请选择 .ewp 文件!"},
+      {"shouty.EWP", "<project/>", 2, PluginText("请选择 .ewp 文件!", "Please choose an .ewp file!")},
   };
   for (const Case& c : cases) {
     Workspace ws;

@@ -58,7 +58,7 @@ TEST_F(SettingsTest, CancelOnTheConfigurationLeavesTheProjectFileAlone) {
 }
 
 TEST_F(SettingsTest, ExcludingAFileIsSaved) {
-  HWND sheet = Open({"--file", "src/quick.c"}, PluginText("文件配置", "File Setting"));
+  HWND sheet = Open({"--file", "src/quick.c"}, std::string(PluginText("文件配置", "File Setting")) + " - quick.c \"Debug\"");
   ASSERT_NE(sheet, nullptr);
   HWND box = GetDlgItem(SheetPage(sheet), kIncludeBox);
   ASSERT_NE(box, nullptr);
@@ -73,7 +73,7 @@ TEST_F(SettingsTest, ExcludingAFileIsSaved) {
 }
 
 TEST_F(SettingsTest, ApplyThenCancelKeepsWhatWasApplied) {
-  HWND sheet = Open({"--file", "src/quick.c"}, PluginText("文件配置", "File Setting"));
+  HWND sheet = Open({"--file", "src/quick.c"}, std::string(PluginText("文件配置", "File Setting")) + " - quick.c \"Debug\"");
   ASSERT_NE(sheet, nullptr);
   SendWithin(GetDlgItem(SheetPage(sheet), kIncludeBox), BM_CLICK);
   SendWithin(sheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW);
@@ -84,7 +84,7 @@ TEST_F(SettingsTest, ApplyThenCancelKeepsWhatWasApplied) {
 }
 
 TEST_F(SettingsTest, CancelOnAFileRemovesItsTemporarySetting) {
-  HWND sheet = Open({"--file", "src/quick.c"}, PluginText("文件配置", "File Setting"));
+  HWND sheet = Open({"--file", "src/quick.c"}, std::string(PluginText("文件配置", "File Setting")) + " - quick.c \"Debug\"");
   ASSERT_NE(sheet, nullptr);
   QvhostResult r = Close(ws, sheet, PSBTN_CANCEL);
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -92,7 +92,7 @@ TEST_F(SettingsTest, CancelOnAFileRemovesItsTemporarySetting) {
 }
 
 TEST_F(SettingsTest, GroupSheetHasThreeTabs) {
-  HWND sheet = Open({"--group", "Drivers"}, PluginText("组配置", "Group Setting"));
+  HWND sheet = Open({"--group", "Drivers"}, std::string(PluginText("组配置", "Group Setting")) + " - Drivers \"Debug\"");
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(SendWithin(reinterpret_cast<HWND>(SendWithin(sheet, PSM_GETTABCONTROL)), TCM_GETITEMCOUNT), 3);
   QvhostResult r = Close(ws, sheet, PSBTN_CANCEL);

@@ -218,7 +218,7 @@ struct FailureCase {
 TEST_F(ImportTest, FailuresShowTheirMessageAndKeepWhatWasCreated) {
   const std::string good = Fixture("two-configurations.ewp");
   const char* const corrupt = kCorrupt;
-  const char* const wrongExtension = "请选择 .ewp 文件!";
+  const char* const wrongExtension = Localized("请选择 .ewp 文件!", "Please choose an .ewp file!");
   const FailureCase cases[] = {
       {"capital extension", "project.EWP", good, nullptr, wrongExtension, "", 0},
       {"no extension", "project", good, nullptr, wrongExtension, "", 0},

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kEditCaption = "编辑…";
+const char* const kEditCaption = Localized("编辑…", "Edit…");
 
 // The host's main window: records the files the plug-in asks it to open.
 struct HostEditorWindow {
@@ -136,7 +136,7 @@ TEST_F(LinkerSheet, EditOnAMissingConfigurationFileSaysSoAndOpensNothing) {
       },
       kSheetCancel);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(message, "icf 文件不存在，请重新选择");
+  EXPECT_EQ(message, Localized("icf 文件不存在，请重新选择", "The icf file does not exist; please choose it again"));
   EXPECT_TRUE(editor.opened.empty());
   EXPECT_EQ(SubtreeText(host.root), before);
 }

@@ -66,15 +66,15 @@ TEST_F(OutputPageTest, OutNameShownAndRenewedWhenTheNameIsTyped) {
              "directory beside its label");
     HWND name = d.NeedLabel(page, Localized("输出文件名:", "Name of output file:"));
     d.Expect(d.Text(name) == "motor", "name beside its label: " + d.Text(name));
-    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == Localized("创建可执行文件 motor.out", "Create executable motor.out"),
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == Localized("创建可执行文件(&E) motor.out", "Create &executable motor.out"),
              "executable radio");
-    d.Expect(d.Text(d.NeedId(page, IDC_OUT_LIB)) == Localized("创建库文件 motor.a", "Create library motor.a"),
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_LIB)) == Localized("创建库文件(&L) motor.a", "Create &library motor.a"),
              "library radio");
     d.Expect(d.Check(d.NeedId(page, IDC_OUT_EXE)) == 1, "executable selected");
     d.SetEditText(name, "blinky");
     d.Expect(d.Text(d.NeedLabel(page, Localized("输出文件:", "Output file:"))) == "blinky.srec",
              "the extra output file follows");
-    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == Localized("创建可执行文件 blinky.out", "Create executable blinky.out"),
+    d.Expect(d.Text(d.NeedId(page, IDC_OUT_EXE)) == Localized("创建可执行文件(&E) blinky.out", "Create &executable blinky.out"),
              "the radio follows");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -151,7 +151,7 @@ TEST_F(OutputPageTest, ChosenFoldersAreStoredAndTheCaptionsFollow) {
     page = d.CurrentPage(sheet);
     ChooseFolderWith(d, d.NeedId(page, IDC_LIST_DIR_BROWSE), dir / "Debug", obj);
     d.WaitUntil([&] { return d.Text(d.NeedId(page, IDC_LIST_DIR)) == obj; }, "the chosen folder shows");
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == (UseEnglish ? "&Link List:" + obj + "\\*.map" : "连接列表(&i):" + obj),
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == (UseEnglish ? "&Link List:" + obj + "\\*.map" : "连接列表(&L):" + obj),
              "the captions follow");
     d.PressButton(sheet, kSheetOk);
     d.WaitGone(sheet);
@@ -215,12 +215,12 @@ TEST_F(OutputPageTest, ListPageShowsTheDirectoryAndStoresTheListings) {
     HWND page = d.CurrentPage(sheet);
     d.Expect(d.Text(d.NeedLabel(page, Localized("列表文件输出文件夹:", "Output Directory:"))) == ".\\Debug",
              "directory beside its label");
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_ASM)) == Localized("汇编列表(&A):.\\Debug", "&ASM List:.\\Debug"),
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_ASM)) == Localized("汇编列表(&S):.\\Debug", "A&SM List:.\\Debug"),
              "assembler caption");
     d.Expect(d.Text(d.NeedId(page, IDC_LIST_COMPILER)) ==
-                 Localized("C\\Cpp 编译列表:.\\Debug", "C\\&Cpp List:.\\Debug\\*.list"),
+                 Localized("C\\C&pp 编译列表:.\\Debug", "C\\C&pp List:.\\Debug\\*.list"),
              "compiler caption: " + d.Text(d.NeedId(page, IDC_LIST_COMPILER)));
-    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == Localized("连接列表(&i):.\\Debug", "&Link List:.\\Debug\\*.map"),
+    d.Expect(d.Text(d.NeedId(page, IDC_LIST_MAP)) == Localized("连接列表(&L):.\\Debug", "&Link List:.\\Debug\\*.map"),
              "link caption");
     HWND compiler = d.NeedId(page, IDC_LIST_COMPILER), mnemonics = d.NeedId(page, IDC_LIST_MNEMONICS);
     d.Expect(d.Check(compiler) == 0 && !IsWindowEnabled(mnemonics), "no compiler listing");

@@ -160,8 +160,8 @@ TEST_F(Screenshots, DISABLED_EveryTabOfTheSheetAndTheListDialog) {
   debug->SetAttribute("DbgType", "1");
   Shoot(host.root, configurationTitle, "mode0-hardware", false, 8);
   if (key) RegDeleteKeyA(HKEY_CURRENT_USER, jdiList);
-  Shoot(file, SheetTitle(kModeCFile, "Debug"), "mode2", false);
-  Shoot(group, SheetTitle(kModeGroup, "Debug"), "mode5", false);
+  Shoot(file, SheetTitle(kModeCFile, "Debug", EditedName(file)), "mode2", false);
+  Shoot(group, SheetTitle(kModeGroup, "Debug", EditedName(group)), "mode5", false);
 
   FILE* out = fopen((folder + "captions.txt").c_str(), "wb");
   ASSERT_NE(out, nullptr);

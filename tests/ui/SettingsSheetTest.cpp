@@ -11,9 +11,9 @@
 
 namespace {
 
-// The assembler's caption in the language of the build; the file page's caption "属性" and its labels
-// are Chinese in both.
+// The assembler's and the file page's captions in the language of the build.
 const std::string kAsmCaption = Localized("汇编", "ASM");
+const std::string kPropertiesCaption = Localized("属性", "Properties");
 const int kIncludeBox = 1121;
 
 RECT ChildRect(HWND parent, HWND child) {
@@ -34,11 +34,11 @@ TEST_F(SheetTest, ConfigurationSheetShowsItsTabsButtonsAndStartsOnTheGeneralPage
              "tab captions in order");
     HWND tab = reinterpret_cast<HWND>(d.Send(sheet, PSM_GETTABCONTROL));
     d.Expect(d.Send(tab, TCM_GETCURSEL) == 1, "the general page is the start page");
-    d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == Localized("确定", "OK"), "OK caption");
-    d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == Localized("取消", "Cancel"), "Cancel caption");
+    d.Expect(d.Text(GetDlgItem(sheet, IDOK)) == Localized("确定(&O)", "&OK"), "OK caption");
+    d.Expect(d.Text(GetDlgItem(sheet, IDCANCEL)) == Localized("取消(&C)", "&Cancel"), "Cancel caption");
     d.Expect(d.Text(GetDlgItem(sheet, kSheetApply)) == Localized("应用(&A)", "&Apply"), "Apply caption");
     HWND defaults = d.NeedId(sheet, kSheetDefault);
-    d.Expect(d.Text(defaults) == Localized("默认值", "Default"), "Default caption");
+    d.Expect(d.Text(defaults) == Localized("默认值(&D)", "&Default"), "Default caption");
     RECT ok = ChildRect(sheet, GetDlgItem(sheet, IDOK)), def = ChildRect(sheet, defaults);
     d.Expect(def.right == ok.left - 80 && def.top == ok.top, "Default sits 80 px left of OK");
     d.Expect(def.right - def.left == ok.right - ok.left && def.bottom - def.top == ok.bottom - ok.top,
@@ -72,7 +72,7 @@ TEST_F(SheetTest, OkWithoutChangesWritesNothing) {
 TEST_F(SheetTest, ApplyThenCancelKeepsTheCommitButReportsNoChange) {
   CXmlElement* file = AddFile(host.Files(), "main.c");
   int result = Edit(file, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kFileTitle);
+    HWND sheet = d.WaitWindow(ElementTitle(kFileTitle, "main.c"));
     HWND box = d.NeedId(d.CurrentPage(sheet), kIncludeBox);
     d.Expect(d.Check(box) == 2, "a file without its own setting is as the parent");
     d.Click(box);  // indeterminate -> unchecked
@@ -164,8 +164,8 @@ TEST_F(SheetTest, DefaultRecordsAndInclusionAsTheParentDropTheOverride) {
 TEST_F(SheetTest, GroupHasThreeTabsAndOnlyItsInclusionIsLive) {
   CXmlElement* group = host.AddGroup(host.Files(), "drivers");
   int result = Edit(group, [](UiDriver& d) {
-    HWND sheet = d.WaitWindow(kGroupTitle);
-    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++", kAsmCaption}, "group tabs");
+    HWND sheet = d.WaitWindow(ElementTitle(kGroupTitle, "drivers"));
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{kPropertiesCaption, "C\\C++", kAsmCaption}, "group tabs");
     HWND page = d.CurrentPage(sheet);
     for (int id : {1025, 1008, 1027, 1028}) d.Expect(!IsWindowEnabled(d.NeedId(page, id)), "disabled field");
     // Path, size and time mean nothing for a group: neither they nor their labels show.
@@ -186,12 +186,12 @@ TEST_F(SheetTest, FilePageShowsPathTypeSizeAndTimeBesideTheirLabels) {
   CXmlElement* file = AddFile(host.Files(), "src\\main.cpp");
   Edit(file, [&](UiDriver& d) {
     HWND sheet = d.WaitWindow(kFileTitle);
-    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", "C\\C++"}, "file tabs");
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{kPropertiesCaption, "C\\C++"}, "file tabs");
     HWND page = d.CurrentPage(sheet);
-    d.Expect(d.NeedLabel(page, "路径:") == d.NeedId(page, 1025), "path after its label");
-    d.Expect(d.NeedLabel(page, "文件类型:") == d.NeedId(page, 1008), "type after its label");
-    d.Expect(d.NeedLabel(page, "大小:") == d.NeedId(page, 1027), "size after its label");
-    d.Expect(d.NeedLabel(page, "最后修改:") == d.NeedId(page, 1028), "time after its label");
+    d.Expect(d.NeedLabel(page, Localized("路径:", "Path:")) == d.NeedId(page, 1025), "path after its label");
+    d.Expect(d.NeedLabel(page, Localized("文件类型:", "File type:")) == d.NeedId(page, 1008), "type after its label");
+    d.Expect(d.NeedLabel(page, Localized("大小:", "Size:")) == d.NeedId(page, 1027), "size after its label");
+    d.Expect(d.NeedLabel(page, Localized("最后修改:", "Last modified:")) == d.NeedId(page, 1028), "time after its label");
     d.Expect(_stricmp(d.Text(d.NeedId(page, 1025)).c_str(), (dir / "src\\main.cpp").c_str()) == 0,
              "resolved path: " + d.Text(d.NeedId(page, 1025)));
     d.Expect(d.Send(d.NeedId(page, 1008), CB_GETCURSEL) == 2, "C++ source");
@@ -211,7 +211,7 @@ TEST_F(SheetTest, MissingFileLeavesItsFieldsEmpty) {
   file->SetAttribute("Description", longName.c_str());
   int result = Edit(file, [](UiDriver& d) {
     HWND sheet = d.WaitWindow(kFileTitle);
-    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{"属性", kAsmCaption}, "assembler file tabs");
+    d.Expect(d.TabCaptions(sheet) == std::vector<std::string>{kPropertiesCaption, kAsmCaption}, "assembler file tabs");
     HWND page = d.CurrentPage(sheet);
     for (int id : {1025, 1027, 1028}) d.Expect(d.Text(d.NeedId(page, id)).empty(), "empty field");
     d.Expect(d.Send(d.NeedId(page, 1008), CB_GETCURSEL) == 1, "assembler file");
@@ -251,7 +251,8 @@ TEST_F(SheetTest, NoActiveConfigurationIsReported) {
   MessageBoxResponder responder(kMessageBoxOk);
   EXPECT_EQ(host.plugin->EditSettings(file), 0);
   EXPECT_EQ(responder.First().text,
-            "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建");
+            Localized("不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建",
+                      "There is no project configuration to use.\r\nCreate one with <new...> in the toolbar's [Select Target Configuration] list"));
   EXPECT_EQ(host.plugin->EditSettings(nullptr), 0);
 }
 

@@ -18,6 +18,10 @@ const std::string kConfigurationTitle =
     Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\"");
 const std::string kFileTitle = Localized("文件配置", "File Setting");
 const std::string kGroupTitle = Localized("组配置", "Group Setting");
+// A file's or group's sheet title: the title above, the element's name and the configuration.
+inline std::string ElementTitle(const std::string& title, const std::string& name) {
+  return title + " - " + name + " \"Debug\"";
+}
 // The configuration sheet's tabs, in order. A file's sheet has its page second; a group's has the
 // compiler second and the assembler third.
 enum ConfigurationTab { kDeviceTab, kGeneralTab, kOutputTab, kListTab, kUserTab, kCCppTab, kAsmTab, kLinkerTab, kDebugTab };

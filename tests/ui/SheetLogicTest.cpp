@@ -38,8 +38,33 @@ TEST(SheetLogic, ModeFollowsFileTypeAndTag) {
 TEST(SheetLogic, TitlesPerMode) {
   EXPECT_EQ(SheetTitle(kModeConfiguration, "Debug"),
             Localized("IAR for ARM 工程配置 \"Debug\"", "IAR for ARM Project Setting \"Debug\""));
-  EXPECT_EQ(SheetTitle(kModeGroup, "Debug"), Localized("组配置", "Group Setting"));
-  for (SheetMode m : {kModeAsmFile, kModeCFile}) EXPECT_EQ(SheetTitle(m, "Debug"), Localized("文件配置", "File Setting"));
+  EXPECT_EQ(SheetTitle(kModeGroup, "Debug", "Drivers"), Localized("组配置 - Drivers \"Debug\"", "Group Setting - Drivers \"Debug\""));
+  for (SheetMode m : {kModeAsmFile, kModeCFile})
+    EXPECT_EQ(SheetTitle(m, "Release", "clock.c"), Localized("文件配置 - clock.c \"Release\"", "File Setting - clock.c \"Release\""));
+  EXPECT_EQ(SheetTitle(kModeCFile, "Debug"), Localized("文件配置 \"Debug\"", "File Setting \"Debug\""));
+}
+
+TEST(SheetLogic, EditedNames) {
+  struct Case {
+    const char* tag;
+    const char* attribute;
+    const char* value;
+    const char* name;
+  } cases[] = {
+      {"File", "RelativePath", "src\\drivers\\clock.c", "clock.c"},
+      {"File", "RelativePath", "src/uart.s", "uart.s"},
+      {"File", "RelativePath", "main.c", "main.c"},
+      {"File", "RelativePath", "$PROJ_DIR$\\时钟.c", "时钟.c"},
+      {"File", "Name", "ignored", ""},
+      {"Filter", "Name", "Drivers", "Drivers"},
+      {"Filter", "RelativePath", "ignored", ""},
+  };
+  for (const Case& c : cases) {
+    CXmlElement e(c.tag);
+    e.SetAttribute(c.attribute, c.value);
+    EXPECT_EQ(EditedName(&e), c.name) << c.tag << " " << c.value;
+  }
+  EXPECT_EQ(EditedName(nullptr), "");
 }
 
 std::vector<std::string> Captions(SheetMode mode) {
@@ -49,7 +74,7 @@ std::vector<std::string> Captions(SheetMode mode) {
 }
 
 TEST(SheetLogic, PagesCaptionsStartAndCommitPagePerMode) {
-  // The file page's caption "属性" is the same in both languages.
+  const std::string properties = Localized("属性", "Properties");
   const std::string device = Localized("设备", "Cpu"), general = Localized("通用", "General"),
                     output = Localized("输出", "Output"), list = Localized("列表", "List"),
                     user = Localized("用户", "User"), assembler = Localized("汇编", "ASM"),
@@ -62,9 +87,9 @@ TEST(SheetLogic, PagesCaptionsStartAndCommitPagePerMode) {
   } cases[] = {
       {kModeConfiguration,
        {device, general, output, list, user, "C\\C++", assembler, linker, debug}, 1, "CGeneralPage"},
-      {kModeAsmFile, {"属性", assembler}, 0, "CFileCfgPage"},
-      {kModeCFile, {"属性", "C\\C++"}, 0, "CFileCfgPage"},
-      {kModeGroup, {"属性", "C\\C++", assembler}, 0, "CFileCfgPage"},
+      {kModeAsmFile, {properties, assembler}, 0, "CFileCfgPage"},
+      {kModeCFile, {properties, "C\\C++"}, 0, "CFileCfgPage"},
+      {kModeGroup, {properties, "C\\C++", assembler}, 0, "CFileCfgPage"},
       {kModeHeaderFile, {}, 0, ""},
       {kModeOtherFile, {}, 0, ""},
   };
@@ -123,8 +148,11 @@ TEST(FileCfgLogic, FileTypeEntries) {
   const struct {
     int fileType;
     const char* entry;
-  } cases[] = {{1, "C语言源文件"}, {2, "汇编文件"}, {3, "C++源文件"}, {4, "头文件"}, {10, "库文件"},
-               {11, "目标文件"},   {12, "文本文件"}, {0, "其它文件"}, {7, "其它文件"}, {-3, "其它文件"}};
+  } cases[] = {{1, Localized("C语言源文件", "C source file")}, {2, Localized("汇编文件", "Assembler file")},
+               {3, Localized("C++源文件", "C++ source file")}, {4, Localized("头文件", "Header file")},
+               {10, Localized("库文件", "Library file")},      {11, Localized("目标文件", "Object file")},
+               {12, Localized("文本文件", "Text file")},       {0, Localized("其它文件", "Other file")},
+               {7, Localized("其它文件", "Other file")},       {-3, Localized("其它文件", "Other file")}};
   for (const auto& c : cases) EXPECT_STREQ(FileTypeEntry(FileTypeIndex(c.fileType)), c.entry) << c.fileType;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "project/Language.h"
 #include "support/TempDir.h"
 #include "toolchain/Captions.h"
 #include "toolchain/Paths.h"
@@ -279,7 +280,7 @@ TEST(DirListDlg, FolderModeStartsAtTheExpandedTextAndWritesTheMacroForm) {
     PostMessageA(BrowseButton(dialog.list), BM_CLICK, 0, 0);
     d.WaitUntil([&] { return UiDriver::FolderChooser() != nullptr; }, "the folder chooser");
     HWND chooser = UiDriver::FolderChooser();
-    d.Expect(UiDriver::ShowsText(chooser, "请选择目录:"), "the chooser's title");
+    d.Expect(UiDriver::ShowsText(chooser, Localized("请选择目录:", "Choose a folder:")), "the chooser's title");
     d.WaitUntil([&] { return UiDriver::ShowsText(chooser, project + "inc"); }, "the chooser starts at " + project + "inc");
     d.AnswerFolderChooser(project + "inc\\sub");
     d.WaitUntil([&] { return d.Text(editor) == "$PROJ_DIR$inc\\sub"; }, "the macro form in the editor");

@@ -52,7 +52,7 @@ bool ChooseProgram(HWND owner, const std::string& initialFile, std::string* chos
 }
 
 bool ChooseFolder(HWND owner, const std::string& start, std::string* chosen) {
-  CFolderChooser chooser(owner, kBrowseFolderTitle);
+  CFolderChooser chooser(owner, BrowseFolderTitle());
   if (!chooser.Run(start)) return false;
   *chosen = chooser.Path();
   return true;

@@ -1,7 +1,10 @@
 #include "ui/controls/BrowseRules.h"
 
 #include "toolchain/PathMacros.h"
+#include "project/Language.h"
 #include "toolchain/Paths.h"
+
+const char* BrowseFolderTitle() { return Localized("请选择目录:", "Choose a folder:"); }
 
 std::string SystemFilter(const std::string& barFilter) {
   std::string filter = barFilter;

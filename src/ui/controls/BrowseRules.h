@@ -8,8 +8,8 @@ constexpr const char* kBrowseFileFilter = "All Files (*.*)|*.*|";
 constexpr const char* kBrowseDefaultExtension = ".*";
 // The filter of the user commands page's file dialog.
 constexpr const char* kProgramFileFilter = "Executables (*.exe; *.bat)|*.exe;*.bat|All Files (*.*)|*.*||";
-// The folder chooser's title.
-constexpr const char* kBrowseFolderTitle = "请选择目录:";
+// The folder chooser's title, "请选择目录:" (English in the English build).
+const char* BrowseFolderTitle();
 
 // A filter written with "|" between its texts in the system's form: each "|" becomes a NUL, so
 // that with the string's own terminator the list ends in two NULs.

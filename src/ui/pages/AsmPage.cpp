@@ -2,6 +2,7 @@
 
 #include "toolchain/Captions.h"
 #include "ui/TabCaptions.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/controls/SpCombo.h"
 #include "ui/pages/FolderList.h"
 #include "ui/pages/PageTables.h"
@@ -22,6 +23,15 @@ const ControlCaption kCaptions[] = {
     {IDC_ASM_USERCMD_LABEL, 98}, {IDC_ASM_QUOTE_LABEL, 87},
 };
 
+// Unique together with the sheet's buttons (D, O, C, A).
+const AccessKey kKeys[] = {
+    {IDC_ASM_DEFINE_LABEL, 'E'}, {IDC_ASM_UNDEFINE_LABEL, 'U'},      {IDC_ASM_DIR_LABEL, 'H'},
+    {IDC_ASM_USERCMD_LABEL, 'X'}, {IDC_ASM_PREVIEW_LABEL, 'G'},      {IDC_ASM_DEBUG_INFO, 'B'},
+    {IDC_ASM_CASE_SENSITIVE, 'S'}, {IDC_ASM_MULTIBYTE, 'M'},         {IDC_ASM_ALTERNATIVE_NAMES, 'R'},
+    {IDC_ASM_QUOTE_LABEL, 'Q'},   {IDC_ASM_MAX_ERROR, 'N'},          {IDC_ASM_IGNORE_STD_INCLUDE, 'I'},
+    {IDC_ASM_WARNINGS, 'W'},
+};
+
 }  // namespace
 
 CAsmPage::CAsmPage(ISheetApply& sheet, AsmParamRecord& record, bool local,
@@ -39,6 +49,7 @@ bool CAsmPage::OnInit() {
 void CAsmPage::SetCaptions() {
   ::SetCaptions(*this, kCaptions);
   for (int i = 0; i < kAsmBoxCount; ++i) Item(kBoxIds[i]).SetText(str(AsmBoxTable(i).caption));
+  MarkAccessKeys(*this, kKeys);
 }
 
 void CAsmPage::ShowRecord() {

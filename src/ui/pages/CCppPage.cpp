@@ -6,6 +6,7 @@
 #include "ui/pages/FolderList.h"
 #include "ui/pages/PageTables.h"
 #include "ui/resources/CCppPageIds.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "ui/pages/ShownValue.h"
 
@@ -27,6 +28,16 @@ const ControlCaption kCaptions[] = {
 const int kComboLabelIds[kCCppComboCount] = {IDC_CCPP_OPTIMIZATION_LABEL, IDC_CCPP_LANGUAGE_LABEL,
                                              IDC_CCPP_CONFORMANCE_LABEL, IDC_CCPP_CPUMODE_LABEL};
 
+// Unique together with the sheet's buttons (D, O, C, A).
+const AccessKey kKeys[] = {
+    {IDC_CCPP_DEFINE_LABEL, 'E'},         {IDC_CCPP_UNDEFINE_LABEL, 'U'},     {IDC_CCPP_OPTIMIZATION_LABEL, 'T'},
+    {IDC_CCPP_LANGUAGE_LABEL, 'L'},       {IDC_CCPP_CONFORMANCE_LABEL, 'F'},  {IDC_CCPP_CPUMODE_LABEL, 'P'},
+    {IDC_CCPP_REQUIRE_PROTOTYPES, 'R'},   {IDC_CCPP_INTERWORK, 'I'},          {IDC_CCPP_MULTIBYTE, 'M'},
+    {IDC_CCPP_UNSIGNED_CHAR, 'S'},        {IDC_CCPP_DEBUG_INFO, 'B'},         {IDC_CCPP_REMARKS, 'K'},
+    {IDC_CCPP_WARN_AS_ERRORS, 'W'},       {IDC_CCPP_IGNORE_STD_INCLUDE, 'N'}, {IDC_CCPP_DIR_LABEL, 'H'},
+    {IDC_CCPP_USERCMD_LABEL, 'X'},        {IDC_CCPP_PREVIEW_LABEL, 'G'},
+};
+
 }  // namespace
 
 CCCppPage::CCCppPage(ISheetApply& sheet, CParamRecord& record, bool local,
@@ -46,6 +57,7 @@ void CCCppPage::SetCaptions() {
   for (int i = 0; i < kCCppComboCount; ++i)
     Item(kComboLabelIds[i]).SetText(str(CCppComboTable(i).caption));
   for (int i = 0; i < kCCppBoxCount; ++i) Item(kBoxIds[i]).SetText(str(CCppBoxTable(i).caption));
+  MarkAccessKeys(*this, kKeys);
 }
 
 void CCCppPage::ShowRecord() {

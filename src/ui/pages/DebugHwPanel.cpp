@@ -5,9 +5,34 @@
 #include "project/ShowMessage.h"
 #include "toolchain/Captions.h"
 #include "ui/controls/BrowseDialogs.h"
+#include "project/Language.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/DebugPageIds.h"
+#include "ui/window/AccessKeys.h"
 
 namespace {
+
+// The English build's captions; the Chinese ones are the template's own.
+const ControlText kHwEnglish[] = {
+    {IDC_HW_GROUP, "Hardware Debug Settings"},
+    {IDC_HW_RUN_TO_MAIN, "Run to main"},
+    {IDC_HW_LOAD_DEBUG_INFO, "Always load debug info"},
+    {IDC_HW_DOWNLOAD, "Download code"},
+    {IDC_DEBUG_SCRIPT_LABEL, "Init script file:"},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, "Edit…"},
+    {IDC_HW_DRIVER_LABEL, "Target driver DLL:"},
+    {IDC_HW_ADD, "Add"},
+    {IDC_HW_DELETE, "Delete"},
+    {IDC_HW_CONFIGURE, "Configure"},
+    {IDC_HW_FLASH, "Flash"},
+};
+
+// Unique together with the page's and the sheet's keys; a control both panels have keeps one key.
+const AccessKey kHwKeys[] = {
+    {IDC_HW_RUN_TO_MAIN, 'R'}, {IDC_HW_LOAD_DEBUG_INFO, 'L'}, {IDC_HW_DOWNLOAD, 'W'},  {IDC_DEBUG_SCRIPT_LABEL, 'I'},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, 'E'}, {IDC_HW_DRIVER_LABEL, 'V'}, {IDC_HW_ADD, 'N'}, {IDC_HW_DELETE, 'T'},
+    {IDC_HW_CONFIGURE, 'G'}, {IDC_HW_FLASH, 'F'},
+};
 
 const char* const kNotValidDriver = "Not a valid driver dll";
 // str() ids of the driver list's column captions.
@@ -16,6 +41,8 @@ const unsigned kTypeColumnCaption = 147, kPathColumnCaption = 148, kVersionColum
 }  // namespace
 
 bool CDebugHwPanel::OnInit() {
+  if (UseEnglish) SetTexts(*this, kHwEnglish);
+  MarkAccessKeys(*this, kHwKeys);
   drivers_.Attach(Item(IDC_HW_DRIVER_LIST).hwnd);
   const SpColumn columns[] = {{str(kTypeColumnCaption), 1, 8},
                               {str(kPathColumnCaption), 41, 56},

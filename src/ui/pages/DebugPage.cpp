@@ -5,7 +5,24 @@
 #include "ui/pages/DebugHwPanel.h"
 #include "ui/pages/DebugSimPanel.h"
 #include "ui/resources/DebugPageIds.h"
+#include "project/Language.h"
+#include "ui/pages/PageTables.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
+
+namespace {
+
+// The English build's captions; the Chinese ones are the template's own.
+const ControlText kPageEnglish[] = {
+    {IDC_DEBUG_TARGET_GROUP, "Debug Target"},
+    {IDC_DEBUG_SIM_RADIO, "Software Simulation"},
+    {IDC_DEBUG_HW_RADIO, "Hardware Debugging"},
+};
+
+// The page's and both panels' keys are unique together with the sheet's buttons (D, O, C, A).
+const AccessKey kPageKeys[] = {{IDC_DEBUG_SIM_RADIO, 'S'}, {IDC_DEBUG_HW_RADIO, 'H'}};
+
+}  // namespace
 
 CDebugPage::CDebugPage(ISheetApply& sheet, CXmlElement* debug, const GeneralRecord& general)
     : CPropertyPage(IDD_DEBUG, str(kCaptionDebug)), sheet_(sheet) {
@@ -17,6 +34,8 @@ CDebugPage::CDebugPage(ISheetApply& sheet, CXmlElement* debug, const GeneralReco
 CDebugPage::~CDebugPage() = default;
 
 bool CDebugPage::OnInit() {
+  if (UseEnglish) SetTexts(*this, kPageEnglish);
+  MarkAccessKeys(*this, kPageKeys);
   HWND frame = Item(IDC_DEBUG_PANEL_FRAME).hwnd;
   hw_.reset(new CDebugHwPanel(state_));
   sim_.reset(new CDebugSimPanel(state_));

@@ -1,8 +1,33 @@
 #include "ui/pages/DebugSimPanel.h"
 
+#include "project/Language.h"
+#include "ui/pages/PageTables.h"
 #include "ui/resources/DebugPageIds.h"
+#include "ui/window/AccessKeys.h"
+
+namespace {
+
+// The English build's captions; the Chinese ones are the template's own.
+const ControlText kSimEnglish[] = {
+    {IDC_SIM_GROUP, "Simulator Settings"},
+    {IDC_SIM_RUN_TO_MAIN, "Run to main"},
+    {IDC_SIM_LOAD_DEBUG_INFO, "Always load debug info"},
+    {IDC_DEBUG_SCRIPT_LABEL, "Init script file:"},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, "Edit…"},
+    {IDC_SIM_STORAGE_GROUP, "Memory configuration (double-click or right-click the list to add a region)"},
+};
+
+// Unique together with the page's and the sheet's keys; a control both panels have keeps one key.
+const AccessKey kSimKeys[] = {
+    {IDC_SIM_RUN_TO_MAIN, 'R'}, {IDC_SIM_LOAD_DEBUG_INFO, 'L'}, {IDC_DEBUG_SCRIPT_LABEL, 'I'},
+    {IDC_DEBUG_SCRIPT_EDIT_HOST, 'E'},
+};
+
+}  // namespace
 
 bool CDebugSimPanel::OnInit() {
+  if (UseEnglish) SetTexts(*this, kSimEnglish);
+  MarkAccessKeys(*this, kSimKeys);
   storage_.Attach(Item(IDC_SIM_STORAGE_LIST).hwnd, this);
   if (const char* sfSim = state_.Get(kSfSimAttr)) ParseSfSim(sfSim, &options_);
   ShowValues();

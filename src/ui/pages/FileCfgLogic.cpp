@@ -4,12 +4,16 @@
 #include <cstdlib>
 
 #include "project/Host.h"
+#include "project/Language.h"
 #include "project/ProjectModel.h"
 
 namespace {
 
 const char* const kEntries[kFileTypeEntries] = {"C语言源文件", "汇编文件", "C++源文件", "头文件",
                                                 "库文件",     "目标文件", "文本文件",  "其它文件"};
+const char* const kEnglishEntries[kFileTypeEntries] = {"C source file", "Assembler file", "C++ source file",
+                                                       "Header file",   "Library file",   "Object file",
+                                                       "Text file",     "Other file"};
 
 struct FileTypeRow {
   int fileType, index;
@@ -21,7 +25,12 @@ const char* const kIncBuild = "incBuild";
 
 }  // namespace
 
-const char* FileTypeEntry(int index) { return index >= 0 && index < kFileTypeEntries ? kEntries[index] : ""; }
+const char* FileTypeEntry(int index) {
+  if (index < 0 || index >= kFileTypeEntries) return "";
+  return Localized(kEntries[index], kEnglishEntries[index]);
+}
+
+const char* FilePageCaption() { return Localized("属性", "Properties"); }
 
 int FileTypeIndex(int fileType) {
   for (const FileTypeRow& r : kFileTypeRows)

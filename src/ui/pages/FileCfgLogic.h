@@ -12,6 +12,8 @@ enum InclusionState { kNotBuilt = 0, kBuilt = 1, kAsParent = 2 };
 // The file type combo's entries, index 0 to 7, and the index a "FileType" selects.
 constexpr int kFileTypeEntries = 8;
 const char* FileTypeEntry(int index);
+// The page's tab caption: "属性" (its own, in the Chinese build), "Properties".
+const char* FilePageCaption();
 int FileTypeIndex(int fileType);
 
 // "%d Bytes"; "%Y-%m-%d  %H:%M:%S" (two blanks between date and time).

@@ -2,12 +2,25 @@
 
 #include "ui/resources/FileCfgPageIds.h"
 #include "toolchain/PathMacros.h"
+#include "project/Language.h"
+#include "ui/pages/PageTables.h"
 #include "toolchain/Paths.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 
 namespace {
 
-const char* const kCaption = "属性";
+// The English build's captions; the Chinese ones are the template's own.
+const ControlText kEnglishCaptions[] = {
+    {IDC_FILECFG_PATH_LABEL, "Path:"},  {IDC_FILECFG_TYPE_LABEL, "File type:"},
+    {IDC_FILECFG_INCLUDE, "Include when building the target (project)"},
+    {IDC_FILECFG_SIZE_LABEL, "Size:"}, {IDC_FILECFG_MODIFIED_LABEL, "Last modified:"},
+};
+// Unique together with the sheet's buttons (D, O, C, A).
+const AccessKey kKeys[] = {
+    {IDC_FILECFG_PATH_LABEL, 'P'}, {IDC_FILECFG_TYPE_LABEL, 'T'}, {IDC_FILECFG_INCLUDE, 'I'},
+    {IDC_FILECFG_SIZE_LABEL, 'S'}, {IDC_FILECFG_MODIFIED_LABEL, 'M'},
+};
 // Posted to itself once the page is shown: the focus goes to the path field.
 const UINT kFocusPathMessage = WM_APP + 1;
 
@@ -34,7 +47,7 @@ std::string FilePath(const char* relativePath) {
 }  // namespace
 
 CFileCfgPage::CFileCfgPage(ISheetApply& sheet, CXmlElement* element, bool isGroup)
-    : CPropertyPage(IDD_FILECFG, kCaption),
+    : CPropertyPage(IDD_FILECFG, FilePageCaption()),
       sheet_(sheet),
       element_(element),
       isGroup_(isGroup),
@@ -45,6 +58,8 @@ CFileCfgPage::CFileCfgPage(ISheetApply& sheet, CXmlElement* element, bool isGrou
 CFileCfgPage::~CFileCfgPage() = default;
 
 bool CFileCfgPage::OnInit() {
+  if (UseEnglish) SetTexts(*this, kEnglishCaptions);
+  MarkAccessKeys(*this, kKeys);
   CButton box(Item(IDC_FILECFG_INCLUDE).hwnd);
   box.SetThreeState(true);
   opening_ = current_ = setting_->Stored();

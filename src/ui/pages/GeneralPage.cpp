@@ -6,6 +6,7 @@
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/pages/PageTables.h"
 #include "ui/resources/GeneralPageIds.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "ui/pages/ShownValue.h"
 
@@ -19,6 +20,12 @@ const ControlCaption kEnglishCaptions[] = {
     {IDC_GEN_PATH_LABEL, 17},    {IDC_GEN_PREVIEW_LABEL, 18},
 };
 
+// Unique together with the sheet's buttons (D, O, C, A).
+const AccessKey kKeys[] = {
+    {IDC_GEN_FPU_LABEL, 'F'},  {IDC_GEN_LITTLE, 'I'}, {IDC_GEN_BIG, 'B'},           {IDC_GEN_LIBRARY_LABEL, 'L'},
+    {IDC_GEN_DESCRIPTION_LABEL, 'S'}, {IDC_GEN_PATH_LABEL, 'P'}, {IDC_GEN_PREVIEW_LABEL, 'R'},
+};
+
 }  // namespace
 
 CGeneralPage::CGeneralPage(ISheetApply& sheet, GeneralRecord& record, std::string core)
@@ -26,6 +33,7 @@ CGeneralPage::CGeneralPage(ISheetApply& sheet, GeneralRecord& record, std::strin
 
 bool CGeneralPage::OnInit() {
   if (UseEnglish) SetCaptions(*this, kEnglishCaptions);
+  MarkAccessKeys(*this, kKeys);
   CComboBox fpu(Item(IDC_GEN_FPU).hwnd), library(Item(IDC_GEN_LIBRARY).hwnd);
   fpu.Clear();
   for (const char* text : kFpuTexts) fpu.Add(text);

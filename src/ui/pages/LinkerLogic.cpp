@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cmdline/LinkerArguments.h"
+#include "project/Language.h"
 #include "project/XmlElement.h"
 #include "settings/SectionFields.h"
 #include "toolchain/Captions.h"
@@ -13,7 +14,8 @@
 
 const char* const kLinkDefaultEntry = "__iar_program_start";
 const char* const kLinkConfigFilter = "Configure Files(*.icf)|*.icf||";
-const char* const kLinkNoConfigFile = "icf 文件不存在，请重新选择";
+const char* const kLinkNoConfigFile =
+    Localized("icf 文件不存在，请重新选择", "The icf file does not exist; please choose it again");
 
 namespace {
 

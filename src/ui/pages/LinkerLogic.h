@@ -32,7 +32,7 @@ extern const char* const kLinkDefaultEntry;  // "__iar_program_start"
 // The configuration file dialog's filter; the image file dialog takes any file.
 extern const char* const kLinkConfigFilter;  // "Configure Files(*.icf)|*.icf||"
 // Shown when "编辑…" finds no configuration file (Chinese only).
-extern const char* const kLinkNoConfigFile;  // "icf 文件不存在，请重新选择"
+extern const char* const kLinkNoConfigFile;  // "icf 文件不存在，请重新选择", English in the English build
 
 struct LinkerView {
   std::string config;      // Config in the macro form

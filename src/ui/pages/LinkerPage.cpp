@@ -1,5 +1,6 @@
 #include "ui/pages/LinkerPage.h"
 
+#include "project/Language.h"
 #include "project/ShowMessage.h"
 #include "toolchain/Captions.h"
 #include "ui/TabCaptions.h"
@@ -9,6 +10,7 @@
 #include "ui/controls/DirListDlg.h"
 #include "ui/pages/PageTables.h"
 #include "ui/resources/LinkerPageIds.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "ui/pages/ShownValue.h"
 
@@ -25,6 +27,16 @@ const ControlCaption kCaptions[] = {
     {IDC_LINK_IMAGE_ALIGN_LABEL, 106},   {IDC_LINK_CONFIG_DEFINE_LABEL, 107},
     {IDC_LINK_DEFINE_LABEL, 108},        {IDC_LINK_EXTRA_LIB_LABEL, 112},
     {IDC_LINK_USERCMD_LABEL, 113},       {IDC_LINK_PREVIEW_LABEL, 114},
+};
+
+// Unique together with the sheet's buttons (D, O, C, A).
+const AccessKey kKeys[] = {
+    {IDC_LINK_CONFIG_LABEL, 'F'},        {IDC_LINK_CONFIG_EDIT, 'E'},      {IDC_LINK_KEEP_LABEL, 'K'},
+    {IDC_LINK_IMAGE_LABEL, 'R'},         {IDC_LINK_IMAGE_SYMBOL_LABEL, 'Y'}, {IDC_LINK_IMAGE_SECTION_LABEL, 'S'},
+    {IDC_LINK_IMAGE_ALIGN_LABEL, 'L'},   {IDC_LINK_CONFIG_DEFINE_LABEL, 'I'}, {IDC_LINK_DEFINE_LABEL, 'N'},
+    {IDC_LINK_AUTO_LIBRARY, 'U'},        {IDC_LINK_WARN_AS_ERROR, 'W'},    {IDC_LINK_REMARKS, 'M'},
+    {IDC_LINK_SEMIHOSTING, 'H'},         {IDC_LINK_EXTRA_LIB_LABEL, 'X'},  {IDC_LINK_USERCMD_LABEL, 'T'},
+    {IDC_LINK_PREVIEW_LABEL, 'G'},
 };
 
 // The edits whose text is stored as it stands.
@@ -71,6 +83,9 @@ void CLinkerPage::SetCaptions() {
   ::SetCaptions(*this, kCaptions);
   for (int i = 0; i < kLinkBoxCount; ++i)
     if (LinkerBoxTable(i).caption) Item(kBoxIds[i]).SetText(str(LinkerBoxTable(i).caption));
+  // The caption table has no entry for the edit button; the template's text is the Chinese one.
+  if (UseEnglish) Item(IDC_LINK_CONFIG_EDIT).SetText("Edit…");
+  MarkAccessKeys(*this, kKeys);
 }
 
 void CLinkerPage::ShowRecord() {

@@ -7,6 +7,7 @@
 #include "ui/pages/PageTables.h"
 #include "ui/pages/ShownValue.h"
 #include "ui/resources/ListPageIds.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 
 namespace {
@@ -16,6 +17,13 @@ const ControlCaption kListCaptions[] = {
     {IDC_LIST_DIR_LABEL, 29}, {IDC_LIST_DIR_BROWSE, 30}, {IDC_LIST_ASM, 31},       {IDC_LIST_COMPILER, 32},
     {IDC_LIST_MNEMONICS, 33}, {IDC_LIST_SOURCE, 34},     {IDC_LIST_DIAGNOSTICS, 35}, {IDC_LIST_CALLFRAME, 36},
     {IDC_LIST_MAP, 37},       {IDC_LIST_LOG, 38},
+};
+
+// Unique on the page together with the sheet's buttons (D, O, C, A).
+const AccessKey kListKeys[] = {
+    {IDC_LIST_DIR_LABEL, 'R'}, {IDC_LIST_DIR_BROWSE, 'B'}, {IDC_LIST_ASM, 'S'},       {IDC_LIST_COMPILER, 'P'},
+    {IDC_LIST_MNEMONICS, 'M'}, {IDC_LIST_DIAGNOSTICS, 'N'}, {IDC_LIST_SOURCE, 'I'},   {IDC_LIST_CALLFRAME, 'F'},
+    {IDC_LIST_MAP, 'L'},       {IDC_LIST_LOG, 'G'},
 };
 
 // The list page's boxes in ListBox order, and the three whose captions show the directory.
@@ -31,6 +39,7 @@ CListPage::CListPage(const std::string& caption, CXmlElement* output, CParamReco
 
 bool CListPage::OnInit() {
   if (UseEnglish) SetCaptions(*this, kListCaptions);
+  MarkAccessKeys(*this, kListKeys);  // before the templates are read
   CEdit(Item(IDC_LIST_DIR).hwnd).SetLimit(0);
   for (int i = 0; i < 3; ++i) templates_[i] = Item(kListTemplated[i]).GetText();
   logic_.Open();

@@ -5,6 +5,8 @@
 #include "ui/pages/DirectoryChoice.h"
 #include "ui/pages/PageTables.h"
 #include "ui/resources/OutputPageIds.h"
+#include "ui/resources/ListPageIds.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "ui/pages/ShownValue.h"
 
@@ -15,17 +17,25 @@ const ControlCaption kOutputCaptions[] = {
     {IDC_OUT_GROUP, 20}, {IDC_OUT_DIR_LABEL, 21}, {IDC_OUT_DIR_BROWSE, 22}, {IDC_OUT_NAME_LABEL, 23},
     {IDC_OUT_DEBUG, 24}, {IDC_OUT_EXTRA, 25},     {IDC_OUT_TYPE_LABEL, 26}, {IDC_OUT_FILE_LABEL, 27},
 };
+// Unique on the page together with the sheet's buttons (D, O, C, A). The radio buttons take
+// theirs with their captions' templates.
+const AccessKey kOutputKeys[] = {
+    {IDC_OUT_DIR_LABEL, 'R'}, {IDC_OUT_DIR_BROWSE, 'B'}, {IDC_OUT_NAME_LABEL, 'N'}, {IDC_OUT_DEBUG, 'G'},
+    {IDC_OUT_EXTRA, 'X'},     {IDC_OUT_TYPE_LABEL, 'F'}, {IDC_OUT_FILE_LABEL, 'U'},
+};
+const char kExeKey = 'E', kLibKey = 'L';
 
 }  // namespace
 
 
 COutputPage::COutputPage(const std::string& caption, CXmlElement* output, LinkerRecord& linker)
     : CPropertyPage(IDD_OUTPUT, caption),
-      logic_(output, linker, Localized("创建可执行文件 %s.out", "Create executable %s.out"),
-             Localized("创建库文件 %s.a", "Create library %s.a")) {}
+      logic_(output, linker, WithAccessKey(Localized("创建可执行文件 %s.out", "Create executable %s.out"), kExeKey),
+             WithAccessKey(Localized("创建库文件 %s.a", "Create library %s.a"), kLibKey)) {}
 
 bool COutputPage::OnInit() {
   if (UseEnglish) SetCaptions(*this, kOutputCaptions);
+  MarkAccessKeys(*this, kOutputKeys);
   CComboBox type(Item(IDC_OUT_TYPE).hwnd);
   type.Clear();
   for (const char* name : kOutTypeNames) type.Add(name);

@@ -18,6 +18,18 @@ void SetCaptions(const CDialog& dialog, const ControlCaption (&table)[N]) {
   for (const ControlCaption& c : table) dialog.Item(c.control).SetText(str(c.id));
 }
 
+// A control and a fixed text: the English build's captions of the templates whose Chinese texts
+// are not in the caption table.
+struct ControlText {
+  int control;
+  const char* text;
+};
+
+template <size_t N>
+void SetTexts(const CDialog& dialog, const ControlText (&table)[N]) {
+  for (const ControlText& c : table) dialog.Item(c.control).SetText(c.text);
+}
+
 // The index of id in ids, or -1 when it is none of them.
 template <size_t N>
 int IndexOf(const int (&ids)[N], int id) {

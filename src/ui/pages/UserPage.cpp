@@ -5,6 +5,7 @@
 #include "toolchain/Paths.h"
 #include "ui/controls/BrowseDialogs.h"
 #include "ui/resources/UserPageIds.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/Controls.h"
 #include "ui/pages/ShownValue.h"
 
@@ -38,6 +39,18 @@ void SetEnglishCaptions(const CDialog& page) {
   }
 }
 
+// Per slot, in slot order: the check box's key and the browse button's; unique together with the
+// sheet's buttons (D, O, C, A).
+const char kCheckKeys[kUserSlotCount] = {'R', 'U', 'N', 'E', 'X', 'M'};
+const char kBrowseKeys[kUserSlotCount] = {'B', 'W', 'S', 'F', 'G', 'H'};
+
+void MarkKeys(const CDialog& page) {
+  for (int slot = 0; slot < kUserSlotCount; ++slot) {
+    const AccessKey keys[] = {{CheckId(slot), kCheckKeys[slot]}, {BrowseId(slot), kBrowseKeys[slot]}};
+    MarkAccessKeys(page, keys);
+  }
+}
+
 }  // namespace
 
 CUserPage::CUserPage(const std::string& caption, CXmlElement* copy)
@@ -45,6 +58,7 @@ CUserPage::CUserPage(const std::string& caption, CXmlElement* copy)
 
 bool CUserPage::OnInit() {
   SetEnglishCaptions(*this);
+  MarkKeys(*this);
   // Commands of any length can be typed; a long stored one shows cut and is stored back whole.
   for (int slot = 0; slot < kUserSlotCount; ++slot) CEdit(Item(TextId(slot)).hwnd).SetLimit(0);
   Show(logic_.Load());

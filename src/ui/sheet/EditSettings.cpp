@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cmdline/CompilerArguments.h"
 #include "project/Host.h"
 #include "project/Language.h"
 #include "project/ProjectModel.h"
@@ -12,9 +13,6 @@
 #include "ui/sheet/SettingsSheet.h"
 
 namespace {
-
-const char* const kNoConfiguration =
-    "不存在可用的工程配置。\r\n请在工具栏的 【选择目标配置】列表框的 <new...> 中新建";
 
 HWND SheetOwner() {
   HWND main = static_cast<HWND>(Context().mainWindow);
@@ -26,7 +24,7 @@ HWND SheetOwner() {
 int EditSettings(CXmlElement* element) {
   if (!element) return 0;
   if (!Model().ActiveConfiguration()) {
-    ShowMessage(kNoConfiguration, MB_OK);
+    ShowMessage(kNoConfigurationMessage, MB_OK);
     return 0;
   }
   SheetMode mode;
@@ -46,7 +44,7 @@ int EditSettings(CXmlElement* element) {
     }
     mode = kModeConfiguration;
   }
-  std::string title = SheetTitle(mode, Model().activeName);
+  std::string title = SheetTitle(mode, Model().activeName, mode == kModeConfiguration ? "" : EditedName(edited));
 
   std::unique_ptr<COstrevinDlg> sheet(new COstrevinDlg(mode, edited, title));
   if (!sheet->Show(SheetOwner())) return 0;

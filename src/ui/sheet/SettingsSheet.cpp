@@ -9,8 +9,10 @@
 #include "ui/ButtonCaptions.h"
 #include "ui/pages/FileCfgPage.h"
 #include "ui/resources/ResourceIds.h"
+#include "ui/sheet/SheetKeys.h"
 #include "ui/sheet/SheetPages.h"
 #include "ui/window/CatchAll.h"
+#include "ui/window/AccessKeys.h"
 #include "ui/window/UiModule.h"
 
 namespace {
@@ -29,14 +31,14 @@ bool HasTemplate(int templateId) {
   return FindResourceA(UiModule(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5)) != nullptr;  // RT_DIALOG
 }
 
-// A dropped-down combo box takes Escape to close its list.
-bool ComboDroppedAround(HWND window) {
+// The combo box around window whose list is open (it takes Escape to close the list), or null.
+HWND DroppedCombo(HWND window) {
   for (HWND w = window; w; w = GetParent(w)) {
     char name[16] = "";
     GetClassNameA(w, name, sizeof name);
-    if (strcmp(name, "ComboBox") == 0) return SendMessageA(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (strcmp(name, "ComboBox") == 0) return SendMessageA(w, CB_GETDROPPEDSTATE, 0, 0) ? w : nullptr;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -103,8 +105,9 @@ void COstrevinDlg::OnSheetStart(HWND sheet) {
   t_escapeSheet = sheet;
   sheet_ = sheet;
   Hook(sheet);
-  SetDlgItemTextA(sheet, IDOK, str(kCaptionOk));
-  SetDlgItemTextA(sheet, IDCANCEL, str(kCaptionCancel));
+  // Every page's access keys leave D, O, C and A to the sheet's buttons.
+  SetDlgItemTextA(sheet, IDOK, WithAccessKey(str(kCaptionOk), 'O').c_str());
+  SetDlgItemTextA(sheet, IDCANCEL, WithAccessKey(str(kCaptionCancel), 'C').c_str());
   SetDlgItemTextA(sheet, kApplyButtonId, str(kCaptionApply));
   CreateDefaultButton(sheet);
 }
@@ -117,7 +120,8 @@ void COstrevinDlg::CreateDefaultButton(HWND sheet) {
   MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&r), 2);
   int width = r.right - r.left, height = r.bottom - r.top;
   int right = r.left - kDefaultButtonGap;
-  HWND button = CreateWindowExA(0, "BUTTON", Localized("默认值", "Default"),
+  std::string caption = WithAccessKey(Localized("默认值", "Default"), 'D');
+  HWND button = CreateWindowExA(0, "BUTTON", caption.c_str(),
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, right - width, r.top, width,
                                 height, sheet, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDefaultButtonId)),
                                 UiModule(), nullptr);
@@ -160,13 +164,71 @@ void COstrevinDlg::OnUnhooked() {
   sheet_ = nullptr;
 }
 
-// Escape pressed anywhere in the sheet does not close it.
+namespace {
+
+KeyState KeyStateNow(HWND focus) {
+  KeyState state;
+  state.ctrl = GetKeyState(VK_CONTROL) < 0;
+  state.shift = GetKeyState(VK_SHIFT) < 0;
+  state.alt = GetKeyState(VK_MENU) < 0;
+  state.comboDropped = DroppedCombo(focus) != nullptr;
+  return state;
+}
+
+bool FocusIsShown(HWND sheet) {
+  HWND focus = GetFocus();
+  return focus && (focus == sheet || IsChild(sheet, focus)) && IsWindowVisible(focus);
+}
+
+// Turns to the page the key names. A focus that was on the page left behind goes to the first
+// control of the new page (the tab strip when it has none); on the tab strip or a sheet button it stays.
+void TurnPage(HWND sheet, SheetKey key, HWND focus) {
+  if (HWND combo = DroppedCombo(focus)) SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  HWND tabs = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+  if (!tabs) return;
+  int count = static_cast<int>(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+  int current = static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
+  int next = TurnedPage(key, current, count);
+  if (next == current) return;
+  SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(next), 0);
+  if (FocusIsShown(sheet)) return;
+  HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  HWND first = page ? GetNextDlgTabItem(sheet, tabs, FALSE) : nullptr;
+  if (!first || !IsChild(page, first)) first = tabs;
+  SendMessageA(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+}
+
+}  // namespace
+
+// Keys of the sheet that come before its controls (SheetKeys.h): the page keys, Alt+F4 and Escape.
 LRESULT CALLBACK COstrevinDlg::KeyHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && wParam == PM_REMOVE && t_escapeSheet) {
     MSG* msg = reinterpret_cast<MSG*>(lParam);
-    if ((msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && msg->wParam == VK_ESCAPE &&
-        (msg->hwnd == t_escapeSheet || IsChild(t_escapeSheet, msg->hwnd)) && !ComboDroppedAround(msg->hwnd))
-      msg->message = WM_NULL;
+    HWND sheet = t_escapeSheet;
+    bool inSheet = msg->hwnd == sheet || IsChild(sheet, msg->hwnd);
+    bool key = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN || msg->message == WM_CHAR;
+    if (inSheet && key) {
+      CatchAll(0, "the sheet's key hook", [&] {
+        SheetKey action = ClassifySheetKey(msg->message, msg->wParam, KeyStateNow(msg->hwnd));
+        switch (action) {
+          case SheetKey::kNextPage:
+          case SheetKey::kPreviousPage:
+            msg->message = WM_NULL;
+            TurnPage(sheet, action, msg->hwnd);
+            break;
+          case SheetKey::kClose:
+            msg->message = WM_NULL;
+            PostMessageA(sheet, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+          case SheetKey::kSwallow:
+            msg->message = WM_NULL;
+            break;
+          case SheetKey::kPass:
+            break;
+        }
+        return 0;
+      });
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -4,6 +4,8 @@
 #include "settings/Sections.h"
 #include "toolchain/Captions.h"
 #include "ui/TabCaptions.h"
+#include "ui/pages/FileCfgLogic.h"
+#include "win32/AnsiChars.h"
 
 namespace {
 
@@ -14,8 +16,6 @@ const int kOwnCaption = -1;
 const char* const kPageClassNames[] = {"CDevicePage", "CGeneralPage", "COutputPage", "CListPage",
                                        "CUserPage",   "CCCppPage",    "CAsmPage",    "CLinkerPage",
                                        "CDebugPage",  "CFileCfgPage"};
-
-const char* const kFilePageCaption = "属性";
 
 struct FileTypeMode {
   int fileType;
@@ -36,9 +36,27 @@ SheetMode ModeOf(const CXmlElement* element) {
   return kModeOtherFile;
 }
 
-std::string SheetTitle(SheetMode mode, const std::string& configurationName) {
-  if (mode == kModeConfiguration) return std::string(str(kTitleConfiguration)) + " \"" + configurationName + "\"";
-  return str(mode == kModeGroup ? kTitleGroup : kTitleFile);
+std::string SheetTitle(SheetMode mode, const std::string& configurationName, const std::string& elementName) {
+  std::string quoted = " \"" + configurationName + "\"";
+  if (mode == kModeConfiguration) return str(kTitleConfiguration) + quoted;
+  std::string title = str(mode == kModeGroup ? kTitleGroup : kTitleFile);
+  if (!elementName.empty()) title += " - " + elementName;
+  return title + quoted;
+}
+
+namespace {
+std::string AttributeText(const CXmlElement* element, const char* name) {
+  const char* value = element->Attribute(name);
+  return value ? value : "";
+}
+}  // namespace
+
+std::string EditedName(const CXmlElement* element) {
+  if (!element) return std::string();
+  if (element->HasTag(kTagFilter)) return AttributeText(element, "Name");
+  std::string path = AttributeText(element, "RelativePath");
+  size_t slash = FindLastAnsiOf(path, "\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 const char* PageClassName(PageKind kind) { return kPageClassNames[kind]; }
@@ -64,7 +82,7 @@ const SheetLayout& LayoutOf(SheetMode mode) {
 }
 
 std::string TabCaption(const PageSlot& slot) {
-  return slot.captionId == kOwnCaption ? kFilePageCaption : str(static_cast<unsigned>(slot.captionId));
+  return slot.captionId == kOwnCaption ? FilePageCaption() : str(static_cast<unsigned>(slot.captionId));
 }
 
 ChangeResult WhatChanged(const ChangeFacts& f) {

@@ -19,8 +19,14 @@ enum SheetMode {
 // The mode of a File or Filter element by its tag and "FileType" (0 when missing). Not for the root.
 SheetMode ModeOf(const CXmlElement* element);
 
-// "IAR for ARM 工程配置 "Debug"" for the configuration, the group or file title otherwise.
-std::string SheetTitle(SheetMode mode, const std::string& configurationName);
+// "IAR for ARM 工程配置 "Debug"" for the configuration. A group or a file: its title, then, so that
+// two sheets can be told apart, " - ", the element's name and the configuration's in quotes, e.g.
+// 文件配置 - clock.c "Debug" (without a name: 文件配置 "Debug").
+std::string SheetTitle(SheetMode mode, const std::string& configurationName, const std::string& elementName = "");
+
+// The name a group or file sheet shows: a Filter's "Name", a File's file name (its "RelativePath"
+// after the last "\" or "/").
+std::string EditedName(const CXmlElement* element);
 
 // The pages a sheet can show.
 enum PageKind {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/window/DialogKeys.h"
 #include "ui/window/UiModule.h"
 
 CPropertyPage::CPropertyPage(int templateId, std::string caption)
@@ -38,6 +39,9 @@ INT_PTR CALLBACK CPropertyPage::PageProc(HWND window, UINT message, WPARAM wPara
   if (message == WM_INITDIALOG) {
     const PROPSHEETPAGEA* page = reinterpret_cast<const PROPSHEETPAGEA*>(lParam);
     lParam = page ? page->lParam : 0;
+    INT_PTR result = DialogProc(window, message, wParam, lParam);
+    LetTabLeave(window);  // Tab leaves the page's multi-line edits for the sheet's next control
+    return result;
   }
   return DialogProc(window, message, wParam, lParam);
 }

@@ -53,8 +53,8 @@ TEST(QvhostRefusedBuild, WithoutAToolchainShowsThePluginsMessageAndExitsTwo) {
   ASSERT_TRUE(MakeSlowProject(ws));
   QvhostResult r = ws.Run({"build"});
   EXPECT_EQ(2, r.exitCode) << r.out << r.err;
-  EXPECT_EQ(1, CountLines(r.out, "没有找到需要的IAR编译工具链，请配置好工具链以后")) << r.out;
-  EXPECT_EQ(1, CountLines(r.out, "重新打开工程或创建工程")) << r.out;
+  EXPECT_EQ(1, CountLines(r.out, PluginText("没有找到需要的IAR编译工具链，请配置好工具链以后", "The IAR toolchain was not found; set it up, then"))) << r.out;
+  EXPECT_EQ(1, CountLines(r.out, PluginText("重新打开工程或创建工程", "open the project again or create a project"))) << r.out;
   EXPECT_EQ(1, CountLines(r.err, "refused to build")) << r.err;
   EXPECT_EQ(2, ws.Run({"compile", "src/quick.c"}).exitCode);
 }

@@ -45,11 +45,25 @@ bool OwnVisibleTopLevel(HWND window) {
   return process == GetCurrentProcessId() && IsWindowVisible(window);
 }
 
-std::string WithoutAmpersands(const std::string& text) {
-  std::string r;
-  for (char c : text)
-    if (c != '&') r += c;
-  return r;
+std::string WithoutAmpersands(const std::string& text) { return UiDriver::WithoutAccessKey(text); }
+
+bool ExtendedKey(WORD key) {
+  switch (key) {
+    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME: case VK_LEFT: case VK_UP: case VK_RIGHT:
+    case VK_DOWN: case VK_INSERT: case VK_DELETE: case VK_RMENU: case VK_RCONTROL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT in = {};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = key;
+  in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (ExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
+  return in;
 }
 
 std::string ClassOf(HWND window) {
@@ -211,7 +225,10 @@ void UiDriver::WaitUntil(const std::function<bool()>& predicate, const std::stri
 HWND UiDriver::WaitWindow(const std::string& title) {
   HWND found = nullptr;
   WaitUntil([&] {
-    found = FindTopLevel([&](HWND w) { return Text(w) == title; });
+    found = FindTopLevel([&](HWND w) {
+      std::string text = Text(w);
+      return text == title || text.compare(0, title.size() + 1, title + " ") == 0;
+    });
     return found != nullptr;
   }, "the window \"" + title + "\"");
   return found;
@@ -321,6 +338,44 @@ HWND UiDriver::NeedId(HWND parent, int id) {
   HWND w = FindById(parent, id);
   if (!w) Fail("no control with id " + std::to_string(id));
   return w;
+}
+
+std::string UiDriver::WithoutAccessKey(const std::string& caption) {
+  std::string r;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    char c = caption[i];
+    if (c == '(' && i + 3 < caption.size() && caption[i + 1] == '&' && caption[i + 3] == ')') {
+      i += 3;
+    } else if (c == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') r += caption[++i];
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+void UiDriver::PressKeys(std::initializer_list<WORD> chord) {
+  std::vector<INPUT> inputs;
+  for (WORD key : chord) inputs.push_back(KeyInput(key, false));
+  for (auto it = chord.end(); it != chord.begin();) inputs.push_back(KeyInput(*--it, true));
+  UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (sent != inputs.size()) Fail("SendInput took " + std::to_string(sent) + " of the key events");
+}
+
+HWND UiDriver::Focus() {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(modalThread_, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+void UiDriver::BringToFront(HWND window) {
+  WaitUntil([&] {
+    if (GetForegroundWindow() != window) SetForegroundWindow(window);
+    HWND focus = Focus();
+    return GetForegroundWindow() == window && focus && IsChild(window, focus);
+  }, "the window to take the keyboard");
 }
 
 void UiDriver::Click(HWND control) {

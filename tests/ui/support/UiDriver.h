@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +35,9 @@ class UiDriver {
   bool Finish();
 
   // ---- used by the script (driver thread) ----
-  // A visible top-level window of this process with that title; fails on timeout.
+  // A visible top-level window of this process with that title, or with that title followed by a
+  // blank and what the window shows (a file's or group's sheet names the element and the
+  // configuration); fails on timeout.
   HWND WaitWindow(const std::string& title);
   // Waits until no top-level window of this process has that title; fails on timeout.
   void WaitGone(HWND window);
@@ -53,7 +56,8 @@ class UiDriver {
   HWND SheetButton(HWND sheet, const std::string& caption);
 
   // Controls: descendants of parent. Each Need* fails when there is none.
-  static HWND FindByCaption(HWND parent, const std::string& text);  // "&" in captions is ignored
+  // Access keys in captions are ignored: "&" and a "(&X)" mark.
+  static HWND FindByCaption(HWND parent, const std::string& text);
   static HWND FindByLabel(HWND parent, const std::string& label);   // the control after the label
   static HWND FindById(HWND parent, int id);
   // The first visible top-level window of this process, or descendant of parent, that match accepts;
@@ -68,11 +72,22 @@ class UiDriver {
   HWND NeedLabel(HWND parent, const std::string& label);
   HWND NeedId(HWND parent, int id);
 
+  // Real key input (SendInput, which sets the key state as a keyboard does) to the foreground
+  // window: the keys of chord go down in order and up in reverse order, e.g. {VK_CONTROL, VK_TAB}.
+  void PressKeys(std::initializer_list<WORD> chord);
+  // Makes window (a top-level window of the modal thread) the foreground window and waits until
+  // one of its controls has the focus.
+  void BringToFront(HWND window);
+  // The window with the keyboard focus on the modal thread, or null.
+  HWND Focus();
+
   void Click(HWND control);                          // BM_CLICK
   void SetEditText(HWND edit, const std::string& text);  // WM_SETTEXT (the edit sends EN_CHANGE)
   void SelectCombo(HWND combo, int index);           // CB_SETCURSEL + CBN_SELCHANGE to the parent
   int Check(HWND box);                               // 0, 1, 2
   static std::string Text(HWND window);
+  // A caption without its access key: "(&X)" marks dropped, "&&" kept as "&", other "&" dropped.
+  static std::string WithoutAccessKey(const std::string& caption);
   // Sends a message with a timeout; fails when the window does not answer.
   LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
