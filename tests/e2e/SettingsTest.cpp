@@ -161,7 +161,7 @@ TEST_F(SettingsTest, UnknownFileOrGroupIsRefused) {
 TEST_F(SettingsTest, OkWithoutAChangeSaysWhatOkDid) {
   for (const auto& args : {std::vector<std::string>{"--file", "src/quick.c"}, std::vector<std::string>{}}) {
     bool file = !args.empty();
-    HWND sheet = Open(args, file ? PluginText("文件配置", "File Setting") : ConfigurationSheetTitle());
+    HWND sheet = Open(args, file ? std::string(PluginText("文件配置", "File Setting")) + " - quick.c \"Debug\"" : ConfigurationSheetTitle());
     ASSERT_NE(sheet, nullptr);
     QvhostResult r = Close(ws, sheet, PSBTN_OK);
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -181,9 +181,9 @@ TEST_F(CaptionWidth, EveryCaptionOfEveryPageFitsItsControl) {
   CheckSheet(host.root, SheetTitle(kModeConfiguration, "Debug"), "configuration", -1, true);
   config->FirstChild("IAR_Debug")->SetAttribute("DbgType", "1");  // the hardware panel
   CheckSheet(host.root, SheetTitle(kModeConfiguration, "Debug"), "configuration (hardware debugging)", kDebugTab);
-  CheckSheet(cFile, SheetTitle(kModeCFile, "Debug"), "C file");
-  CheckSheet(asmFile, SheetTitle(kModeAsmFile, "Debug"), "assembler file");
-  CheckSheet(group, SheetTitle(kModeGroup, "Debug"), "group");
+  CheckSheet(cFile, SheetTitle(kModeCFile, "Debug", EditedName(cFile)), "C file");
+  CheckSheet(asmFile, SheetTitle(kModeAsmFile, "Debug", EditedName(asmFile)), "assembler file");
+  CheckSheet(group, SheetTitle(kModeGroup, "Debug", EditedName(group)), "group");
   std::string list;
   for (const std::string& f : found) list += "\n  " + f;
   EXPECT_TRUE(found.empty()) << found.size() << " captions do not fit:" << list;
