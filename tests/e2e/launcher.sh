@@ -36,7 +36,13 @@ cp blinky.ewp other.EWP
 rc=0
 qvhost import other.EWP > "$work/out.txt" 2>&1 || rc=$?
 [ "$rc" = 2 ] || fail "exit code $rc of a refused import, expected 2"
-grep -q "请选择 .ewp 文件!" "$work/out.txt" || fail "the plug-in's message did not arrive whole"
+# The English build has the message in English; the project's non-ASCII path still comes through.
+if qvhost --version | grep -q "English build"; then
+  grep -q "Please choose an .ewp file!" "$work/out.txt" || fail "the plug-in's message did not arrive"
+  grep -q "工程 ü" "$work/out.txt" || fail "the project's path did not arrive whole"
+else
+  grep -q "请选择 .ewp 文件!" "$work/out.txt" || fail "the plug-in's message did not arrive whole"
+fi
 
 rc=0
 qvhost buidl > "$work/out.txt" 2>&1 || rc=$?
