@@ -1,9 +1,9 @@
 // The build engine's entry points: build, compile one file, clean, and the header and
 // include-path enumerations. StopBuild lives with the start-up entries.
-#include "build/Clean.h"
-#include "build/CompileFile.h"
-#include "build/Enumerations.h"
-#include "build/ProjectBuild.h"
+#include "engine/Clean.h"
+#include "engine/CompileFile.h"
+#include "engine/Enumerations.h"
+#include "engine/ProjectBuild.h"
 #include "plugin/Entries.h"
 
 int OSTREVIN_CDECL EntryBuildProject(int rebuild) {

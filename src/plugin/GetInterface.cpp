@@ -1,5 +1,5 @@
 // The library's one export and the start-up entry points.
-#include "build/StopFlag.h"
+#include "engine/StopFlag.h"
 #include "debug/DebugLaunch.h"
 #include "plugin/Entries.h"
 #include "project/Host.h"

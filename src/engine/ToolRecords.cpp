@@ -1,4 +1,4 @@
-#include "build/ToolRecords.h"
+#include "engine/ToolRecords.h"
 
 #include <cstring>
 

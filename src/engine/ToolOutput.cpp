@@ -1,7 +1,7 @@
-#include "build/ToolOutput.h"
+#include "engine/ToolOutput.h"
 
-#include "build/BuildTexts.h"
-#include "build/ToolRecords.h"
+#include "engine/BuildTexts.h"
+#include "engine/ToolRecords.h"
 
 // Message types as the tools number them.
 enum {

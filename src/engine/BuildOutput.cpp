@@ -1,4 +1,4 @@
-#include "build/BuildOutput.h"
+#include "engine/BuildOutput.h"
 
 #include <cstdarg>
 #include <cstdio>

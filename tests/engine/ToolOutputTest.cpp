@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "project/Language.h"
-#include "build/ToolOutput.h"
-#include "build/ToolRecords.h"
+#include "engine/ToolOutput.h"
+#include "engine/ToolRecords.h"
 
 namespace {
 

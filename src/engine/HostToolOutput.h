@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "build/ToolOutput.h"
+#include "engine/ToolOutput.h"
 
 // The text a host left in a tool buffer: up to the first zero byte, never past size, so a host
 // that filled the buffer without a terminator cannot make the parsers read beyond it.

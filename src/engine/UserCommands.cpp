@@ -1,9 +1,9 @@
-#include "build/UserCommands.h"
+#include "engine/UserCommands.h"
 
 #include <cstdlib>
 
-#include "build/BuildOutput.h"
-#include "build/BuildTexts.h"
+#include "engine/BuildOutput.h"
+#include "engine/BuildTexts.h"
 #include "project/Host.h"
 #include "settings/Sections.h"
 

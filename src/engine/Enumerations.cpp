@@ -1,4 +1,4 @@
-#include "build/Enumerations.h"
+#include "engine/Enumerations.h"
 
 #include <cstring>
 #include <string>

@@ -1,3 +1,3 @@
-#include "build/StopFlag.h"
+#include "engine/StopFlag.h"
 
 std::atomic<bool> StopRequested{false};

@@ -1,4 +1,4 @@
-#include "build/ResponseFile.h"
+#include "engine/ResponseFile.h"
 
 #include "cmdline/OutputNames.h"
 #include "toolchain/Paths.h"

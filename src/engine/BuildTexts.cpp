@@ -1,4 +1,4 @@
-#include "build/BuildTexts.h"
+#include "engine/BuildTexts.h"
 
 #include "project/Language.h"
 

@@ -1,7 +1,7 @@
-#include "build/ConfigurationGuard.h"
+#include "engine/ConfigurationGuard.h"
 
-#include "build/BuildOutput.h"
-#include "build/BuildTexts.h"
+#include "engine/BuildOutput.h"
+#include "engine/BuildTexts.h"
 #include "settings/ConfigurationName.h"
 
 bool AcceptConfigurationName(const CXmlElement* configuration) {

@@ -1,13 +1,13 @@
-#include "build/CompileFile.h"
+#include "engine/CompileFile.h"
 
 #include <vector>
 
-#include "build/BuildOutput.h"
-#include "build/BuildTexts.h"
-#include "build/ConfigurationGuard.h"
-#include "build/HostToolOutput.h"
-#include "build/StopFlag.h"
-#include "build/UserCommands.h"
+#include "engine/BuildOutput.h"
+#include "engine/BuildTexts.h"
+#include "engine/ConfigurationGuard.h"
+#include "engine/HostToolOutput.h"
+#include "engine/StopFlag.h"
+#include "engine/UserCommands.h"
 #include "cmdline/Arguments.h"
 #include "cmdline/AssemblerArguments.h"
 #include "cmdline/CompilerArguments.h"

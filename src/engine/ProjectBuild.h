@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "build/CompileFile.h"
+#include "engine/CompileFile.h"
 #include "project/XmlElement.h"
 
 // The project build's tool buffer, reused for every run and cleared after each compile.

@@ -1,10 +1,10 @@
-#include "build/Clean.h"
+#include "engine/Clean.h"
 
 #include <vector>
 
-#include "build/CompileFile.h"
-#include "build/ConfigurationGuard.h"
-#include "build/ResponseFile.h"
+#include "engine/CompileFile.h"
+#include "engine/ConfigurationGuard.h"
+#include "engine/ResponseFile.h"
 #include "cmdline/OutputNames.h"
 #include "project/ProjectModel.h"
 #include "settings/Sections.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "build/UserCommands.h"
+#include "engine/UserCommands.h"
 
 TEST(UserCommands, ParsesTheTwoCommandsOrRefusesTheValue) {
   struct Case {

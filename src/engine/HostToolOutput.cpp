@@ -1,9 +1,9 @@
-#include "build/HostToolOutput.h"
+#include "engine/HostToolOutput.h"
 
 #include <cstring>
 
-#include "build/BuildOutput.h"
-#include "build/StopFlag.h"
+#include "engine/BuildOutput.h"
+#include "engine/StopFlag.h"
 #include "toolchain/Paths.h"
 
 std::string_view BufferText(const char* buffer, size_t size) {

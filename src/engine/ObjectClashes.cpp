@@ -1,9 +1,9 @@
-#include "build/ObjectClashes.h"
+#include "engine/ObjectClashes.h"
 
 #include <unordered_map>
 
-#include "build/BuildOutput.h"
-#include "build/BuildTexts.h"
+#include "engine/BuildOutput.h"
+#include "engine/BuildTexts.h"
 #include "toolchain/Paths.h"
 
 static const char* Text(const char* value) { return value ? value : ""; }
