@@ -24,19 +24,9 @@ export LC_ALL=zh_CN.UTF-8
 work="$(mktemp -d -t qvhost-parallel.XXXXXX)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
-mkdir -p "$work/host/plugins" "$work/host/opt" "$work/p/src"
-cp "$stage/qvhost.exe" "$work/host/"
-cp "$stage/plugins/Ostrevin.dll" "$work/host/plugins/"
-cp "$stage/opt/Halvern.dll" "$work/host/opt/"
+source "$(dirname "$0")/../tests/e2e/private_host.sh"
+make_private_host
 if [ -n "$baseline" ]; then cp "$baseline" "$work/host/qvhost-base.exe"; fi
-qv() { (cd "$work/p" && "$run" "$work/host/${QV:-qvhost.exe}" "$@"); }
-
-cat > "$work/p/p.qvproj" <<'PROJECT'
-<?xml version="1.0" encoding="UTF-8"?>
-<QuorvaneHostProject version="1">
-  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>
-</QuorvaneHostProject>
-PROJECT
 qv toolchain "$(winepath -w "$stage/toolkit" 2>/dev/null)" >/dev/null
 qv config add Debug >/dev/null
 for h in board clock util; do printf '#pragma once\nint %s_value(void);\n' "$h" > "$work/p/src/$h.h"; done

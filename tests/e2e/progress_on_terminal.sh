@@ -10,17 +10,8 @@ work="$(mktemp -d -t qvhost-progress.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*"; echo "--- output:"; cat "$work/out.txt" 2>/dev/null || true; exit 1; }
 
-mkdir -p "$work/host/plugins" "$work/host/opt" "$work/p/src"
-cp "$stage/qvhost.exe" "$work/host/"
-cp "$stage/plugins/Ostrevin.dll" "$work/host/plugins/"
-cp "$stage/opt/Halvern.dll" "$work/host/opt/"
-qv() { (cd "$work/p" && "$run" "$work/host/qvhost.exe" "$@"); }
-cat > "$work/p/p.qvproj" <<'PROJECT'
-<?xml version="1.0" encoding="UTF-8"?>
-<QuorvaneHostProject version="1">
-  <QuorvaneProject><Configurations/><Files/></QuorvaneProject>
-</QuorvaneHostProject>
-PROJECT
+source "$(dirname "$0")/private_host.sh"
+make_private_host
 qv toolchain "$(winepath -w "$stage/toolkit")" >/dev/null
 qv config add Debug >/dev/null
 for f in a b c; do printf 'int %s;\n' "$f" > "$work/p/src/$f.c"; qv file add "src/$f.c" >/dev/null; done
