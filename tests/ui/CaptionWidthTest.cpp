@@ -3,6 +3,9 @@
 // dialog is measured with the control's own font, as the prefix the tests run in draws it, and must
 // fit the control's width with room to spare for a font a tenth wider. A failure names the
 // control: the tab, its id, its class and its text.
+// A disabled button draws its caption in black and white into a bitmap exactly as wide as the
+// caption measures, then embosses that bitmap: every button's caption drawn that way must leave
+// its last column of ink inside that width, or the button shows it without its last letters.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -80,6 +83,67 @@ Measured Measure(HWND control, const std::string& text, int frame) {
   return {static_cast<int>(extent.cx * kFontRoom + 0.5) + frame, r.right - r.left};
 }
 
+// Whether the caption of button, drawn as a disabled button draws it, runs past the width it
+// measures: *measured is that width, *inked one past its rightmost column of ink. The button is
+// disabled for the measurement (as the page may show it) and measures as its painting does: in its
+// DC with its font, after its parent has answered the DC's colour message.
+bool ClippedWhenDisabled(HWND button, int* measured, int* inked) {
+  bool wasEnabled = IsWindowEnabled(button) != FALSE;
+  if (wasEnabled) EnableWindow(button, FALSE);
+  LONG type = GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
+  UINT colour = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
+  std::string text = UiDriver::Text(button);
+  UINT flags = DT_SINGLELINE | DT_NOCLIP;
+  HDC dc = GetDC(button);
+  HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(button, WM_GETFONT, 0, 0));
+  HGDIOBJ old = SelectObject(dc, font);
+  SendMessageA(GetParent(button), colour, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(button));
+  SelectObject(dc, font);
+  RECT r = {0, 0, 0, 0};
+  DrawTextA(dc, text.c_str(), -1, &r, flags | DT_CALCRECT);
+  SelectObject(dc, old);
+  if (wasEnabled) EnableWindow(button, TRUE);
+  // The same drawing in a 1-bit bitmap with room beside it, read back row by row.
+  const int width = r.right + 64, height = r.bottom > 0 ? r.bottom : 1;
+  HDC mono = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateBitmap(width, height, 1, 1, nullptr);
+  HGDIOBJ oldBitmap = SelectObject(mono, bitmap);
+  HGDIOBJ oldFont = SelectObject(mono, font);
+  RECT all = {0, 0, width, height};
+  FillRect(mono, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(mono, RGB(0, 0, 0));
+  SetBkColor(mono, RGB(255, 255, 255));
+  DrawTextA(mono, text.c_str(), -1, &all, flags);
+  SelectObject(mono, oldFont);
+  SelectObject(mono, oldBitmap);
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } info = {};
+  info.header.biSize = sizeof info.header;
+  info.header.biWidth = width;
+  info.header.biHeight = -height;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = 1;
+  const int stride = (width + 31) / 32 * 4;
+  std::vector<unsigned char> bits(static_cast<size_t>(stride) * height);
+  GetDIBits(mono, bitmap, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(mono);
+  ReleaseDC(button, dc);
+  // The last column stays blank: ink is any pixel that differs from it.
+  auto pixel = [&](int x, int y) { return (bits[static_cast<size_t>(y) * stride + x / 8] >> (7 - x % 8)) & 1; };
+  *measured = r.right;
+  *inked = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = width - 2; x >= *inked; --x)
+      if (pixel(x, y) != pixel(width - 1, y)) {
+        *inked = x + 1;
+        break;
+      }
+  return *inked > *measured;
+}
+
 struct Overflow {
   std::string where;
   std::vector<std::string>* found;
@@ -100,6 +164,10 @@ BOOL CALLBACK CheckCaption(HWND control, LPARAM param) {
   if (m.needed > m.width)
     o->found->push_back(o->where + ": " + name + " " + std::to_string(GetDlgCtrlID(control)) + " \"" + text +
                         "\" needs " + std::to_string(m.needed) + " px, has " + std::to_string(m.width));
+  int measured = 0, inked = 0;
+  if (strcmp(name, "Button") == 0 && ClippedWhenDisabled(control, &measured, &inked))
+    o->found->push_back(o->where + ": " + name + " " + std::to_string(GetDlgCtrlID(control)) + " \"" + text +
+                        "\" disabled draws " + std::to_string(inked) + " px of ink in " + std::to_string(measured));
   return TRUE;
 }
 
@@ -165,6 +233,10 @@ class CaptionWidth : public SheetTest {
         if (m.needed > m.width)
           found.push_back(name + " / sheet: Button " + std::to_string(GetDlgCtrlID(b)) + " \"" + text + "\" needs " +
                           std::to_string(m.needed) + " px, has " + std::to_string(m.width));
+        int measured = 0, inked = 0;  // the sheet disables none of these but Apply
+        if (!IsWindowEnabled(b) && ClippedWhenDisabled(b, &measured, &inked))
+          found.push_back(name + " / sheet: Button " + std::to_string(GetDlgCtrlID(b)) + " \"" + text +
+                          "\" disabled draws " + std::to_string(inked) + " px of ink in " + std::to_string(measured));
       }
       d.PressButton(sheet, kSheetCancel);
       d.WaitGone(sheet);

@@ -1,6 +1,7 @@
 #include "ui/window/Dialog.h"
 
 #include "ui/window/CatchAll.h"
+#include "ui/window/DisabledCaption.h"
 #include "ui/window/UiModule.h"
 
 namespace {
@@ -83,6 +84,11 @@ INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       hwnd_ = nullptr;
       return FALSE;
     }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      MakeRoomForDisabledCaption(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      if (!RouteMessage(message, wParam, lParam, result)) return FALSE;
+      return static_cast<INT_PTR>(result);
     default:
       if (!RouteMessage(message, wParam, lParam, result)) return FALSE;
       if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
