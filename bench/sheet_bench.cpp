@@ -49,7 +49,7 @@ struct Project {
 
 struct Case {
   const char* name;
-  const char* title;                         // the sheet's title, to find it
+  const char* title;                         // the start of the sheet's title, to find it
   void (*prepare)(Project& project);         // extra content for this case, may be null
   CXmlElement* (*element)(Project& project);  // what EditSettings is called with
   int tab;                                   // the tab selected before Cancel; -1 for none
@@ -129,7 +129,7 @@ void LargeValues(Project& p) {
 
 const Case kCases[] = {
     {"mode 0 (configuration)", "IAR for ARM 工程配置 \"Debug\"", nullptr, Root, -1},
-    {"mode 2 (C file)", "文件配置", nullptr, LastFile, -1},
+    {"mode 2 (C file)", "文件配置 - ", nullptr, LastFile, -1},
     {"debug tab, 2 regions/2 drv", "IAR for ARM 工程配置 \"Debug\"", FewRegionsAndDrivers, Root, kDebugTab},
     {"debug tab, 40 reg./50 drv", "IAR for ARM 工程配置 \"Debug\"", ManyRegionsAndDrivers, Root, kDebugTab},
     // The large values last: the cases before them see the project without them.
@@ -181,7 +181,8 @@ BOOL CALLBACK MatchSheet(HWND w, LPARAM l) {
   FindSheet* f = reinterpret_cast<FindSheet*>(l);
   char text[256] = "";
   GetWindowTextA(w, text, sizeof text);
-  if (!IsWindowVisible(w) || strcmp(text, f->title) != 0) return TRUE;
+  // A file sheet's title goes on with the file's name, which depends on the project's size.
+  if (!IsWindowVisible(w) || strncmp(text, f->title, strlen(f->title)) != 0) return TRUE;
   f->found = w;
   return FALSE;
 }

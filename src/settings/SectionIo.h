@@ -20,13 +20,21 @@ Record DefaultMixedRecord(const FieldTable<MixedField<Record>>& table) {
   return r;
 }
 
+// The named attribute's value ("" when missing), as Attribute finds it, taken by its counted
+// length: a value of megabytes is copied once, without a scan for its end.
+inline void AssignAttribute(std::string& to, const CXmlElement* section, const char* name) {
+  for (const XmlAttribute* a = section->head.next; a != &section->head; a = a->next) {
+    if (!XmlTextEquals(a->name, name)) continue;
+    to.assign(a->value.CStr(), a->value.IsNull() ? 0 : a->value.length);
+    return;
+  }
+  to.clear();
+}
+
 template <typename Record>
 Record ReadTextRecord(const CXmlElement* section, const FieldTable<TextField<Record>>& table) {
   Record r;
-  for (const auto& f : table) {
-    const char* value = section->Attribute(f.name);
-    r.*f.member = value ? value : "";
-  }
+  for (const auto& f : table) AssignAttribute(r.*f.member, section, f.name);
   return r;
 }
 

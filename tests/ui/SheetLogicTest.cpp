@@ -268,6 +268,71 @@ TEST_F(SessionTest, ALinkerEntryChangeAloneIsAChangeWithoutMarks) {
   EXPECT_EQ(WhatChanged(s.Facts()), (ChangeResult{false, false, true}));
 }
 
+// What changed is measured against the values at opening, whatever an Apply committed on the way:
+// a value applied and then put back is no change, a value applied is one even though the section
+// already holds it, and a value that only comes with a section's missing attributes is none.
+TEST_F(SessionTest, ChangesCountAgainstTheValuesAtOpeningAcrossApplies) {
+  using Step = void (*)(SheetSession&);
+  const struct {
+    const char* name;
+    std::vector<Step> steps;  // each edits the records, then the sheet applies
+    ChangeResult result;
+  } cases[] = {
+      {"nothing", {}, {false, false, false}},
+      {"applied once", {[](SheetSession& s) { s.cParam.Define = "A=1"; }}, {true, false, true}},
+      {"applied, then put back",
+       {[](SheetSession& s) { s.cParam.Define = "A=1"; }, [](SheetSession& s) { s.cParam.Define = ""; }},
+       {false, false, false}},
+      {"applied, then changed again",
+       {[](SheetSession& s) { s.asmParam.Define = "A=1"; }, [](SheetSession& s) { s.asmParam.Define = "B"; }},
+       {false, true, true}},
+      {"general applied, then put back",
+       {[](SheetSession& s) { s.general.Fpu = "VFPv2"; }, [](SheetSession& s) { s.general.Fpu = "None"; }},
+       {false, false, false}},
+      {"linker applied", {[](SheetSession& s) { s.linker.Entry = "Reset"; }}, {false, false, true}},
+      {"linker applied, then put back",
+       {[](SheetSession& s) { s.linker.Entry = "Reset"; }, [](SheetSession& s) { s.linker.Entry = ""; }},
+       {false, false, false}},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<CXmlElement> project(new CXmlElement("QuorvaneProject"));
+    CXmlElement* configuration = AddNode(AddNode(project.get(), "Configurations"), "Configuration", {{"Name", "Debug"}});
+    // Sections that lack attributes: an unchanged commit appends them with their empty values.
+    AddNode(configuration, "IAR_GENERAL", {{"Fpu", "None"}});
+    AddNode(configuration, "IAR_CParam", {{"Optimization", "-On"}});
+    AddNode(configuration, "IAR_AsmParam", {{"Warning", "-w+"}});
+    AddNode(configuration, "IAR_Linker", {{"Entry", ""}});
+    SheetSession s(kModeConfiguration, configuration);
+    s.CommitConfiguration();
+    for (Step step : c.steps) {
+      step(s);
+      s.CommitConfiguration();
+    }
+    EXPECT_EQ(WhatChanged(s.Facts()), c.result) << c.name;
+  }
+}
+
+// A file's own section removed on Apply (its records became the defaults) still counts as a
+// change against what it held at opening; a file that had none and keeps the defaults has none.
+TEST_F(SessionTest, ARemovedOverrideIsAChangeAgainstItsValuesAtOpening) {
+  CXmlElement* own = AddNode(files, "File", {{"FileType", "2"}, {"LocalConfigure", "1"}});
+  AddNode(own, "IAR_AsmParam", {{"Name", "Debug"}, {"MaxError", "-E5"}});
+  SheetSession s(kModeAsmFile, own);
+  EXPECT_EQ(WhatChanged(s.Facts()), (ChangeResult{false, false, false}));
+  s.asmParam = DefaultAsmParam();
+  s.CommitOverrides(true);
+  EXPECT_EQ(own->FirstChild("IAR_AsmParam"), nullptr);
+  EXPECT_EQ(WhatChanged(s.Facts()), (ChangeResult{false, true, true}));
+
+  CXmlElement* plain = AddNode(files, "File", {{"FileType", "2"}});
+  SheetSession p(kModeAsmFile, plain);
+  p.asmParam.MaxError = "-E5";
+  p.CommitOverrides(false);
+  p.asmParam = DefaultAsmParam();
+  p.CommitOverrides(false);
+  EXPECT_EQ(WhatChanged(p.Facts()), (ChangeResult{false, false, false}));
+}
+
 TEST_F(SessionTest, ConfigChildLivesAsLongAsThePageWithStateTwo) {
   CXmlElement* file = AddNode(files, "File", {{"FileType", "1"}});
   {

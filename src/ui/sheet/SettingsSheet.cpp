@@ -22,6 +22,8 @@ const int kDefaultButtonGap = 80;  // from the Default button's right edge to OK
 // The sheet being opened on this thread (the start callback has no parameter of its own) and the
 // sheet whose Escape key is swallowed.
 thread_local COstrevinDlg* t_starting = nullptr;
+// The sheet whose pages are being created on this thread (a page's callback has only its page).
+thread_local COstrevinDlg* t_shown = nullptr;
 thread_local HWND t_escapeSheet = nullptr;
 
 // Whether the module holds the dialog template. The page templates carry DS_NOFAILCREATE: a control
@@ -64,6 +66,8 @@ bool COstrevinDlg::Show(HWND owner) {
     PROPSHEETPAGEA d = page->Describe();
     // A page whose template is missing still holds its tab; the other pages keep working.
     if (!HasTemplate(page->TemplateId())) d.pszTemplate = MAKEINTRESOURCEA(IDD_EMPTYPAGE);
+    d.dwFlags |= PSP_USECALLBACK;
+    d.pfnCallback = PageCallback;
     described.push_back(d);
   }
   PROPSHEETHEADERA header = {};
@@ -79,12 +83,15 @@ bool COstrevinDlg::Show(HWND owner) {
 
   okPressed_ = false;
   COstrevinDlg* outerStarting = t_starting;
+  COstrevinDlg* outerShown = t_shown;
   HWND outerEscape = t_escapeSheet;
   t_starting = this;
+  t_shown = this;
   HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, KeyHook, nullptr, GetCurrentThreadId());
   INT_PTR result = PropertySheetA(&header);
   if (hook) UnhookWindowsHookEx(hook);
   t_starting = outerStarting;
+  t_shown = outerShown;
   t_escapeSheet = outerEscape;
   return result >= 0 && okPressed_;
 }
@@ -99,6 +106,19 @@ int CALLBACK COstrevinDlg::SheetCallback(HWND sheet, UINT message, LPARAM) {
     });
   }
   return 0;
+}
+
+// Just before a page's window is made: the session fills the section copies that page edits.
+UINT CALLBACK COstrevinDlg::PageCallback(HWND, UINT message, PROPSHEETPAGEA* page) {
+  if (message == PSPCB_CREATE && t_shown && page) {
+    COstrevinDlg* self = t_shown;
+    CatchAll(false, "exception before a page's creation", [&] {
+      for (size_t i = 0; i < self->pages_.size(); ++i)
+        if (reinterpret_cast<LPARAM>(self->pages_[i].get()) == page->lParam) self->session_.FillCopiesFor(self->kinds_[i]);
+      return true;
+    });
+  }
+  return 1;  // every page is created
 }
 
 void COstrevinDlg::OnSheetStart(HWND sheet) {

@@ -42,6 +42,7 @@ class COstrevinDlg : public ISheetApply, private CSubclass {
   bool OnHookedMessage(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void OnUnhooked() override;
   static int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam);
+  static UINT CALLBACK PageCallback(HWND window, UINT message, PROPSHEETPAGEA* page);
   static LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam);
   void OnSheetStart(HWND sheet);
   void CreateDefaultButton(HWND sheet);

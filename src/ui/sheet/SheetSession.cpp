@@ -12,8 +12,21 @@ namespace {
 
 const char* const kLocalConfigure = "LocalConfigure";
 
-std::unique_ptr<CXmlElement> CopyOf(const CXmlElement* section) {
-  return std::unique_ptr<CXmlElement>(section ? section->Copy() : nullptr);
+// An element with the section's tag and host value, null for a missing section.
+std::unique_ptr<CXmlElement> ShellOf(const CXmlElement* section) {
+  if (!section) return nullptr;
+  std::unique_ptr<CXmlElement> shell(new CXmlElement(section->Tag()));
+  shell->hostValue = section->hostValue;
+  return shell;
+}
+
+// Gives shell the section's attributes and copies of its children, once.
+void Fill(CXmlElement* shell, const CXmlElement* section, bool& filled) {
+  if (filled || !shell || !section) return;
+  filled = true;
+  shell->AssignAttributes(section);
+  for (const CXmlElement* child = section->firstChild; child; child = child->nextSibling)
+    if (CXmlElement* copy = child->Copy()) shell->AppendChild(copy);
 }
 
 // The pages' chain: the effective section's chain, with the effective section itself in front
@@ -52,13 +65,17 @@ SheetSession::SheetSession(SheetMode mode, CXmlElement* element) : mode_(mode), 
     userSection = element->FirstChild(kSecUser);
     outputSection = element->FirstChild(kSecOutput);
     debugSection = element->FirstChild(kSecDebug);
-    userCopy = CopyOf(userSection);
-    outputCopy = CopyOf(outputSection);
-    debugCopy = CopyOf(debugSection);
+    userCopy = ShellOf(userSection);
+    outputCopy = ShellOf(outputSection);
+    debugCopy = ShellOf(debugSection);
     general = ReadGeneral(generalSection);
     cParam = ReadCParam(cParamSection);
     asmParam = ReadAsmParam(asmParamSection);
     linker = ReadLinker(linkerSection);
+    generalBaseline_.Open(generalSection, DefaultGeneral(), GeneralFields());
+    cParamBaseline_.Open(cParamSection, DefaultCParam(), CParamFields());
+    asmParamBaseline_.Open(asmParamSection, DefaultAsmParam(), AsmParamFields());
+    linkerBaseline_.Open(linkerSection, DefaultLinker(), LinkerFields());
   } else {
     general = DefaultGeneral();
     cParam = DefaultCParam();
@@ -74,22 +91,33 @@ SheetSession::SheetSession(SheetMode mode, CXmlElement* element) : mode_(mode), 
       if (asmParamOverride) asmParam = ReadAsmParam(asmParamOverride);
       asmChain = PageChain(element, kSecAsmParam);
     }
+    generalBaseline_.Open(nullptr, DefaultGeneral(), GeneralFields());
+    cParamBaseline_.Open(cParamOverride, DefaultCParam(), CParamFields());
+    asmParamBaseline_.Open(asmParamOverride, DefaultAsmParam(), AsmParamFields());
+    linkerBaseline_.Open(nullptr, DefaultLinker(), LinkerFields());
   }
-  cParamBaseline = cParam;
-  asmParamBaseline = asmParam;
-  generalBaseline = general;
-  linkerBaseline = linker;
 }
 
 SheetSession::~SheetSession() = default;
 
+void SheetSession::FillCopiesFor(PageKind kind) {
+  if (kind == kPageUser) Fill(userCopy.get(), userSection, userFilled_);
+  if (kind == kPageOutput || kind == kPageList) Fill(outputCopy.get(), outputSection, outputFilled_);
+  if (kind == kPageDebug) Fill(debugCopy.get(), debugSection, debugFilled_);
+}
+
+// A copy not filled yet was edited by no page: its section holds it.
 void SheetSession::CommitConfiguration() {
-  UpdateWhenChanged(userSection, userCopy.get());
-  if (UpdateWhenChanged(outputSection, outputCopy.get())) outputChanged = true;
-  UpdateWhenChanged(debugSection, debugCopy.get());
+  if (userFilled_) UpdateWhenChanged(userSection, userCopy.get());
+  if (outputFilled_ && UpdateWhenChanged(outputSection, outputCopy.get())) outputChanged = true;
+  if (debugFilled_) UpdateWhenChanged(debugSection, debugCopy.get());
+  linkerBaseline_.BeforeChange(linkerSection, &linker);
   CommitSection(linkerSection, linker);
+  generalBaseline_.BeforeChange(generalSection, &general);
   CommitSection(generalSection, general);
+  cParamBaseline_.BeforeChange(cParamSection, &cParam);
   CommitSection(cParamSection, cParam);
+  asmParamBaseline_.BeforeChange(asmParamSection, &asmParam);
   CommitSection(asmParamSection, asmParam);
 }
 
@@ -104,10 +132,20 @@ CXmlElement*& SheetSession::OverrideFor(const char* tag) {
 }
 
 void SheetSession::CommitRecord(const char* tag) {
-  if (strcmp(tag, kSecCParam) == 0)
+  if (strcmp(tag, kSecCParam) == 0) {
+    cParamBaseline_.BeforeChange(cParamOverride, &cParam);
     CommitSection(cParamOverride, cParam);
-  else
+  } else {
+    asmParamBaseline_.BeforeChange(asmParamOverride, &asmParam);
     CommitSection(asmParamOverride, asmParam);
+  }
+}
+
+void SheetSession::BeforeRemoving(const char* tag) {
+  if (strcmp(tag, kSecCParam) == 0)
+    cParamBaseline_.BeforeChange(cParamOverride, nullptr);
+  else
+    asmParamBaseline_.BeforeChange(asmParamOverride, nullptr);
 }
 
 void SheetSession::CommitOverrides(bool inclusionAsParent) {
@@ -120,6 +158,7 @@ void SheetSession::CommitOverrides(bool inclusionAsParent) {
       for (const char* tag : tags) {
         CXmlElement*& override = OverrideFor(tag);
         if (!override) continue;
+        BeforeRemoving(tag);
         CXmlElement* gone = override;
         override = nullptr;
         Interface().HostRemoveElement(element_, gone);
@@ -139,14 +178,14 @@ ChangeFacts SheetSession::Facts() const {
   ChangeFacts f;
   f.mode = mode_;
   f.deviceChanged = deviceChanged;
-  f.cParamChanged = !SameRecord(cParam, cParamBaseline);
-  f.asmParamChanged = !SameRecord(asmParam, asmParamBaseline);
-  f.generalChanged = !SameRecord(general, generalBaseline);
+  f.cParamChanged = !cParamBaseline_.Same(cParam);
+  f.asmParamChanged = !asmParamBaseline_.Same(asmParam);
+  f.generalChanged = !generalBaseline_.Same(general);
   f.outputChanged = outputChanged;
   if (mode_ == kModeConfiguration && linkerSection) {
     // The section as it stands now against its values at opening, field by field: attributes the
     // record does not know, or an order other than the table's, are no change.
-    f.linkerChanged = !SameRecord(ReadLinker(linkerSection), linkerBaseline);
+    f.linkerChanged = !linkerBaseline_.SectionIsSame(linkerSection);
   }
   return f;
 }

@@ -7,6 +7,7 @@
 
 #include "project/XmlElement.h"
 #include "settings/Sections.h"
+#include "ui/sheet/RecordBaseline.h"
 #include "ui/sheet/SheetLogic.h"
 
 class ICoreDisplay;
@@ -22,15 +23,17 @@ class SheetSession {
   SheetMode mode() const { return mode_; }
   CXmlElement* element() const { return element_; }
 
-  // Working records (the pages edit these) and their values at opening.
-  CParamRecord cParam, cParamBaseline;
-  AsmParamRecord asmParam, asmParamBaseline;
-  GeneralRecord general, generalBaseline;
-  LinkerRecord linker, linkerBaseline;
+  // Working records (the pages edit these); their values at opening are kept by the baselines.
+  CParamRecord cParam;
+  AsmParamRecord asmParam;
+  GeneralRecord general;
+  LinkerRecord linker;
   // Nearest first, the configuration's section last; empty in mode 0.
   std::vector<const CXmlElement*> cChain, asmChain;
 
-  // Mode 0: the configuration's sections (null when missing) and the copies the pages edit.
+  // Mode 0: the configuration's sections (null when missing) and the copies the pages edit. A copy
+  // holds the section's tag from the start and its content once FillCopiesFor a page that edits it
+  // ran (the sheet calls it before it creates the page) or a commit needs it.
   CXmlElement* generalSection = nullptr;
   CXmlElement* cParamSection = nullptr;
   CXmlElement* asmParamSection = nullptr;
@@ -49,6 +52,9 @@ class SheetSession {
   // Mode 0: the general page, once built, which shows the core of a device chosen on the device page.
   ICoreDisplay* generalPage = nullptr;
 
+  // Mode 0: fills the copies the page of kind edits from their sections, once.
+  void FillCopiesFor(PageKind kind);
+
   // Mode 0: hands changed copies to the host, then commits linker, general, C/C++ and assembler.
   void CommitConfiguration();
   // Modes 1, 2, 5: removes the overrides and clears "LocalConfigure" when the records are the
@@ -64,7 +70,14 @@ class SheetSession {
  private:
   CXmlElement*& OverrideFor(const char* tag);
   void CommitRecord(const char* tag);
+  // Keeps the values at opening of the record whose override is about to be removed.
+  void BeforeRemoving(const char* tag);
 
   SheetMode mode_;
   CXmlElement* element_;
+  bool userFilled_ = false, outputFilled_ = false, debugFilled_ = false;
+  RecordBaseline<CParamRecord> cParamBaseline_;
+  RecordBaseline<AsmParamRecord> asmParamBaseline_;
+  RecordBaseline<GeneralRecord> generalBaseline_;
+  RecordBaseline<LinkerRecord> linkerBaseline_;
 };
