@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -100,6 +101,36 @@ bool WriteFileWhole(const std::string& path, const std::string& data) {
 
 void GatherOutputs(PreRun* run);
 
+// Whether a process of that id runs now.
+bool ProcessRuns(unsigned long id) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (!process) return false;
+  DWORD code = 0;
+  bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
+// The private folders of earlier runs whose qvhost was ended before it could remove them (killed):
+// the folder of each ended process goes.
+void RemoveFoldersOfEndedRuns(const std::string& temp) {
+  static const char kPrefix[] = "qvhost-prerun-";
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((temp + kPrefix + "*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  std::vector<std::string> ended;
+  do {
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    const char* digits = data.cFileName + sizeof kPrefix - 1;
+    char* end = nullptr;
+    unsigned long id = strtoul(digits, &end, 10);
+    if (end == digits || *end || id == GetCurrentProcessId() || ProcessRuns(id)) continue;
+    ended.push_back(temp + data.cFileName);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  for (const std::string& folder : ended) RemoveTree(folder);
+}
+
 void Work(Pool* pool, CProcessRunner* runner) {
   for (;;) {
     PreRun* run = nullptr;
@@ -187,6 +218,7 @@ void StartPreRuns(const std::vector<PlannedTool>& plan, int jobs) {
   DWORD n = GetTempPathA(sizeof temp, temp);
   if (n == 0 || n >= sizeof temp) return;
   std::unique_ptr<Pool> pool(new Pool);
+  RemoveFoldersOfEndedRuns(temp);
   pool->root = std::string(temp) + "qvhost-prerun-" + std::to_string(GetCurrentProcessId());
   RemoveTree(pool->root);
   if (!CreateDirectoryA(pool->root.c_str(), nullptr)) return;

@@ -1,9 +1,13 @@
 // Parallel builds (-j N) give what one compile after the other (-j 1) gives: the same output, the
 // same build output files, the same project file; the compiles run ahead are seen in the tools'
 // log under private folders. Also -v and mistaken job counts.
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "BlinkyFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -28,6 +32,27 @@ std::string WithoutObjectTimes(const std::string& state) {
     out += line;
   }
   return out + state.substr(at);
+}
+
+// Removes the private folders that ended qvhost processes left (killed by other tests): a new
+// process may get the id of one of them.
+void RemovePrivateFoldersOfEndedProcesses() {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((std::string(temp) + "qvhost-prerun-*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  std::vector<std::string> ended;
+  do {
+    unsigned long id = strtoul(data.cFileName + strlen("qvhost-prerun-"), nullptr, 10);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    DWORD code = 0;
+    bool running = process && GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    if (process) CloseHandle(process);
+    if (!running) ended.push_back(std::string(temp) + data.cFileName);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  for (const std::string& folder : ended) RemoveTree(folder);
 }
 
 class QvhostParallel : public QvhostBlinky {
@@ -124,6 +149,7 @@ TEST_F(QvhostParallel, AFailingCompileFailsTheBuildAsTheSequentialBuildDoes) {
     EXPECT_RUN(0, Qv({"clean"}));
     ws.Write("Debug\\broken.o", "stale");
     Outcome& o = outcome[i];
+    RemovePrivateFoldersOfEndedProcesses();
     ws.Start({"rebuild", "-j", jobs[i]});
     unsigned long pid = ws.ProcessId();
     o.run = ws.Wait();
@@ -174,3 +200,21 @@ TEST_F(QvhostParallel, AJobCountThatIsNoCountIsRefused) {
 }
 
 }  // namespace
+
+// The private folders that a killed qvhost left are removed by the next build that runs compiles
+// ahead; those of running processes are not.
+TEST_F(QvhostParallel, PrivateFoldersOfEndedRunsAreRemoved) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  const std::string ended = std::string(temp) + "qvhost-prerun-4000000";  // no process has that id
+  const std::string running = std::string(temp) + "qvhost-prerun-" + std::to_string(GetCurrentProcessId());
+  for (const std::string& folder : {ended, running}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CreateDirectoryA((folder + "\\0").c_str(), nullptr);
+    ASSERT_TRUE(FolderExists(folder + "\\0"));
+  }
+  EXPECT_RUN(0, Qv({"rebuild", "-j", "4"}));
+  EXPECT_FALSE(FolderExists(ended));
+  EXPECT_TRUE(FolderExists(running)) << "the folder of a running process was removed";
+  RemoveTree(running);
+}
