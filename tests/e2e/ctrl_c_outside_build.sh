@@ -193,6 +193,12 @@ start)
     pid=$!
     sleep "$delay"
     kill -INT "$pid" 2>/dev/null || true
+    # A run that hangs fails here instead of holding the suite until its timeout.
+    for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+      kill -9 "$pid" 2>/dev/null || true
+      fail "after ${delay}s: qvhost had not ended 30 s after the Ctrl+C"
+    fi
     rc=0
     wait "$pid" || rc=$?
     if [ "$rc" = 0 ]; then
