@@ -69,7 +69,7 @@ std::string WithAccessKey(const std::string& caption, char key) {
   for (size_t i = 0; i < text.size();) {
     size_t next = NextAnsiChar(text, i);
     char c = text[i];
-    if (next - i == 1 && c == '%' && next < text.size()) {  // a specification: "%s", "%d"
+    if (next - i == 1 && c == '%' && next < text.size()) {  // a format field: "%s", "%d"
       i = NextAnsiChar(text, next);
       afterWord = true;
       continue;

@@ -15,8 +15,8 @@ struct AccessKey {
 // The caption with key as its only access key. A mark the caption had ("&X" or "(&X)") goes. The
 // key marks the first word of the caption that starts with it, else its first occurrence; a
 // caption without it gets "(&K)" at the end of its words, before a closing colon, ellipsis or
-// "%s" part ("选择(&B)…", "汇编列表(&S):%s"). Double-byte characters and "%" specifications
-// are left whole.
+// "%s" part ("选择(&B)…", "汇编列表(&S):%s"). Double-byte characters and "%" format
+// fields are left whole.
 std::string WithAccessKey(const std::string& caption, char key);
 
 // The caption without its access key mark ("&&", a literal "&", stays).
