@@ -15,6 +15,7 @@
 
 #include "SheetFixture.h"
 #include "ui/sheet/SheetLogic.h"
+#include "ui/window/DisabledCaption.h"
 
 namespace {
 
@@ -103,44 +104,10 @@ bool ClippedWhenDisabled(HWND button, int* measured, int* inked) {
   DrawTextA(dc, text.c_str(), -1, &r, flags | DT_CALCRECT);
   SelectObject(dc, old);
   if (wasEnabled) EnableWindow(button, TRUE);
-  // The same drawing in a 1-bit bitmap with room beside it, read back row by row.
-  const int width = r.right + 64, height = r.bottom > 0 ? r.bottom : 1;
-  HDC mono = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateBitmap(width, height, 1, 1, nullptr);
-  HGDIOBJ oldBitmap = SelectObject(mono, bitmap);
-  HGDIOBJ oldFont = SelectObject(mono, font);
-  RECT all = {0, 0, width, height};
-  FillRect(mono, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SetTextColor(mono, RGB(0, 0, 0));
-  SetBkColor(mono, RGB(255, 255, 255));
-  DrawTextA(mono, text.c_str(), -1, &all, flags);
-  SelectObject(mono, oldFont);
-  SelectObject(mono, oldBitmap);
-  struct {
-    BITMAPINFOHEADER header;
-    RGBQUAD colors[2];
-  } info = {};
-  info.header.biSize = sizeof info.header;
-  info.header.biWidth = width;
-  info.header.biHeight = -height;
-  info.header.biPlanes = 1;
-  info.header.biBitCount = 1;
-  const int stride = (width + 31) / 32 * 4;
-  std::vector<unsigned char> bits(static_cast<size_t>(stride) * height);
-  GetDIBits(mono, bitmap, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(mono);
-  ReleaseDC(button, dc);
-  // The last column stays blank: ink is any pixel that differs from it.
-  auto pixel = [&](int x, int y) { return (bits[static_cast<size_t>(y) * stride + x / 8] >> (7 - x % 8)) & 1; };
+  // The same drawing in a 1-bit bitmap with room beside it.
   *measured = r.right;
-  *inked = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = width - 2; x >= *inked; --x)
-      if (pixel(x, y) != pixel(width - 1, y)) {
-        *inked = x + 1;
-        break;
-      }
+  *inked = InkedWidth(dc, static_cast<HFONT>(font), text, flags, r.right + 64, r.bottom > 0 ? r.bottom : 1);
+  ReleaseDC(button, dc);
   return *inked > *measured;
 }
 

@@ -28,8 +28,9 @@ bool DrawsCaptionAsText(LONG style) {
   }
 }
 
-// One past the rightmost column that text inks when font draws it in black and white, as the
-// disabled button draws it; width is the bitmap's (wider than the caption measures).
+
+}  // namespace
+
 int InkedWidth(HDC like, HFONT font, const std::string& text, UINT flags, int width, int height) {
   HDC mono = CreateCompatibleDC(like);
   HBITMAP bitmap = CreateBitmap(width, height, 1, 1, nullptr);
@@ -73,7 +74,6 @@ int InkedWidth(HDC like, HFONT font, const std::string& text, UINT flags, int wi
   return inked;
 }
 
-}  // namespace
 
 void MakeRoomForDisabledCaption(HDC dc, HWND control) {
   if (!dc || !control || IsWindowEnabled(control)) return;

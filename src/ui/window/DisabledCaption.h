@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 // A disabled button (push button, check box, radio button, group box) draws its caption in black
 // and white into a bitmap as wide as the caption measures in its paint DC, then embosses that
 // bitmap. Wine renders those black-and-white glyphs a few pixels wider than the caption measures
@@ -13,3 +15,8 @@
 // enabled controls, themed ones (which draw their text straight into the DC) and other classes
 // are left alone.
 void MakeRoomForDisabledCaption(HDC dc, HWND control);
+
+// One past the rightmost column that text inks when font draws it in black and white with flags,
+// as a disabled button draws it, in a bitmap width by height compatible with like (wider than the
+// text measures); 0 when no bitmap can be made.
+int InkedWidth(HDC like, HFONT font, const std::string& text, UINT flags, int width, int height);
