@@ -3,23 +3,13 @@
 #include <windows.h>
 
 #include "BlinkyFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
 // Moves a file's last-write time forward by secondsAhead from now, whatever it was.
 void SetAhead(const std::string& path, int secondsAhead) {
-  FILETIME now;
-  GetSystemTimeAsFileTime(&now);
-  ULARGE_INTEGER t;
-  t.LowPart = now.dwLowDateTime;
-  t.HighPart = now.dwHighDateTime;
-  t.QuadPart += static_cast<unsigned long long>(secondsAhead) * 10000000ULL;
-  FILETIME when = {t.LowPart, t.HighPart};
-  HANDLE f = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, f) << path;
-  SetFileTime(f, nullptr, nullptr, &when);
-  CloseHandle(f);
+  ASSERT_TRUE(SetLastWriteFromNow(path, secondsAhead)) << path;
 }
 
 }  // namespace

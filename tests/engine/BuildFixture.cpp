@@ -1,10 +1,13 @@
 #include "BuildFixture.h"
 
+#include "support/TempDir.h"
+
 #include <windows.h>
 
 #include <sstream>
 
 #include "support/StagedToolkit.h"
+#include "support/TempDir.h"
 
 void BuildFixture::SetUp() {
   ASSERT_TRUE(host.loaded());
@@ -77,18 +80,7 @@ std::vector<std::string> BuildFixture::Compiled() const {
 void BuildFixture::ClearLog() const { DeleteFileA(logPath.c_str()); }
 
 void BuildFixture::SetFileAge(const std::string& path, int secondsFromNow) {
-  FILETIME now;
-  GetSystemTimeAsFileTime(&now);
-  ULARGE_INTEGER t;
-  t.LowPart = now.dwLowDateTime;
-  t.HighPart = now.dwHighDateTime;
-  t.QuadPart += static_cast<long long>(secondsFromNow) * 10000000LL;
-  FILETIME when = {t.LowPart, t.HighPart};
-  HANDLE f = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, f) << path;
-  SetFileTime(f, nullptr, nullptr, &when);
-  CloseHandle(f);
+  ASSERT_TRUE(SetLastWriteFromNow(path, secondsFromNow)) << path;
 }
 
 bool BuildFixture::Exists(const std::string& path) {

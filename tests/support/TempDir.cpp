@@ -73,3 +73,19 @@ void RemoveTree(const std::string& path) {
   }
   RemoveDirectoryA(dir.c_str());
 }
+
+bool SetLastWriteFromNow(const std::string& path, int secondsFromNow) {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER t;
+  t.LowPart = now.dwLowDateTime;
+  t.HighPart = now.dwHighDateTime;
+  t.QuadPart += static_cast<long long>(secondsFromNow) * 10000000LL;
+  FILETIME when = {t.LowPart, t.HighPart};
+  HANDLE f = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  bool set = SetFileTime(f, nullptr, nullptr, &when) != FALSE;
+  CloseHandle(f);
+  return set;
+}

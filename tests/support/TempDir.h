@@ -19,3 +19,6 @@ std::string ReadFileText(const std::string& path);
 // Whether path names an existing folder.
 bool FolderExists(const std::string& path);
 void RemoveTree(const std::string& path);
+// Sets a file's last-write time to now plus secondsFromNow (negative: in the past); false when the
+// file cannot be opened.
+bool SetLastWriteFromNow(const std::string& path, int secondsFromNow);
