@@ -144,18 +144,6 @@ void CheckCaptions(HWND window, const std::string& where, std::vector<std::strin
   EnumChildWindows(window, CheckCaption, reinterpret_cast<LPARAM>(&o));
 }
 
-struct FindDialog {
-  HWND sheet, found;
-};
-
-BOOL CALLBACK MatchOtherDialog(HWND w, LPARAM l) {
-  FindDialog* f = reinterpret_cast<FindDialog*>(l);
-  char name[16] = "";
-  GetClassNameA(w, name, sizeof name);
-  if (w == f->sheet || !IsWindowVisible(w) || strcmp(name, "#32770") != 0) return TRUE;
-  f->found = w;
-  return FALSE;
-}
 
 class CaptionWidth : public SheetTest {
  protected:
@@ -176,14 +164,11 @@ class CaptionWidth : public SheetTest {
           d.Expect(browse != nullptr, "the include path's button");
           if (browse) {
             PostMessageA(browse, BM_CLICK, 0, 0);
-            FindDialog f = {sheet, nullptr};
-            d.WaitUntil([&] {
-              EnumThreadWindows(GetWindowThreadProcessId(sheet, nullptr), MatchOtherDialog, reinterpret_cast<LPARAM>(&f));
-              return f.found != nullptr;
-            }, "the list dialog");
-            CheckCaptions(f.found, name + " / list dialog", &found);
-            PostMessageA(f.found, WM_COMMAND, IDCANCEL, 0);
-            d.WaitUntil([&] { return !IsWindow(f.found) || !IsWindowVisible(f.found); }, "the list dialog to close");
+            HWND list = nullptr;
+            d.WaitUntil([&] { return (list = UiDriver::OtherDialogOf(sheet)) != nullptr; }, "the list dialog");
+            CheckCaptions(list, name + " / list dialog", &found);
+            PostMessageA(list, WM_COMMAND, IDCANCEL, 0);
+            d.WaitUntil([&] { return !IsWindow(list) || !IsWindowVisible(list); }, "the list dialog to close");
           }
         }
       }

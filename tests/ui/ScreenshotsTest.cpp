@@ -68,26 +68,6 @@ bool Capture(HWND window, const std::string& path) {
   return ok;
 }
 
-struct FindDialog {
-  HWND sheet, found;
-};
-
-BOOL CALLBACK MatchOtherDialog(HWND w, LPARAM l) {
-  FindDialog* f = reinterpret_cast<FindDialog*>(l);
-  char name[16] = "";
-  GetClassNameA(w, name, sizeof name);
-  if (w == f->sheet || !IsWindowVisible(w) || strcmp(name, "#32770") != 0) return TRUE;
-  f->found = w;
-  return FALSE;
-}
-
-// A visible dialog of the sheet's thread other than the sheet: the list dialog once it opened.
-HWND OtherDialogOf(HWND sheet) {
-  FindDialog find = {sheet, nullptr};
-  EnumThreadWindows(GetWindowThreadProcessId(sheet, nullptr), MatchOtherDialog, reinterpret_cast<LPARAM>(&find));
-  return find.found;
-}
-
 class Screenshots : public SheetTest {
  protected:
   void Record(const std::string& name, const std::string& caption) {
@@ -113,7 +93,7 @@ class Screenshots : public SheetTest {
         if (listDialog && tabs[i] == "C\\C++" && browse) {
           PostMessageA(browse, BM_CLICK, 0, 0);
           HWND list = nullptr;
-          d.WaitUntil([&] { return (list = OtherDialogOf(sheet)) != nullptr; }, "the list dialog");
+          d.WaitUntil([&] { return (list = UiDriver::OtherDialogOf(sheet)) != nullptr; }, "the list dialog");
           SetForegroundWindow(list);
           d.Expect(Capture(list, folder + "listdialog.bmp"), "capture of the list dialog");
           Record("listdialog", d.Text(list));

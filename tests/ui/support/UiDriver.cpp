@@ -119,6 +119,29 @@ HWND UiDriver::FindTopLevel(const std::function<bool(HWND)>& match) {
   return s.found;
 }
 
+namespace {
+
+struct OtherDialogSearch {
+  HWND sheet, found;
+};
+
+BOOL CALLBACK MatchOtherDialog(HWND w, LPARAM l) {
+  OtherDialogSearch* s = reinterpret_cast<OtherDialogSearch*>(l);
+  char name[16] = "";
+  GetClassNameA(w, name, sizeof name);
+  if (w == s->sheet || !IsWindowVisible(w) || strcmp(name, "#32770") != 0) return TRUE;
+  s->found = w;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND UiDriver::OtherDialogOf(HWND sheet) {
+  OtherDialogSearch search = {sheet, nullptr};
+  EnumThreadWindows(GetWindowThreadProcessId(sheet, nullptr), MatchOtherDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 HWND UiDriver::FolderChooser() {
   return FindTopLevel([](HWND w) { return FindWindowExA(w, nullptr, "SysTreeView32", nullptr) != nullptr; });
 }

@@ -66,6 +66,8 @@ class UiDriver {
   static HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& match);
   // The folder chooser of this process (the window with a tree view), when it is open.
   static HWND FolderChooser();
+  // A visible dialog of the sheet's thread other than the sheet (the list dialog once it opened).
+  static HWND OtherDialogOf(HWND sheet);
   // Whether a child of window shows text (the chooser's status text and title are statics).
   static bool ShowsText(HWND window, const std::string& text);
   HWND NeedCaption(HWND parent, const std::string& text);
