@@ -20,7 +20,6 @@ std::vector<std::pair<const CXmlElement*, const CXmlElement*>> SharedObjects(CXm
                                                                             const CXmlElement* only) {
   std::vector<std::pair<const CXmlElement*, const CXmlElement*>> pairs;
   std::unordered_map<std::string, const CXmlElement*> first;  // by the object name, lower-cased
-  std::vector<const CXmlElement*> sources;
   for (const CXmlElement* file : AllFiles(root)) {
     std::string output = AttributeOf(file, "Output");
     if (!IsSourceType(FileTypeOf(file)) || output.empty()) continue;
